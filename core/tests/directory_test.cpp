@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// The directory's data as a whole, and the three queries over it.
+#include "postal/directory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "postal/texts.h"
+
+namespace postal {
+namespace {
+
+using Names = std::vector<std::string_view>;
+
+// Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
+std::size_t CharCount(std::string_view text) {
+  return std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+Names AllTownNames(const CountyRecord& county) {
+  const TownNames towns = CountyTowns(county);
+  return Names(towns.begin(), towns.end());
+}
+
+std::vector<std::string_view> CountyNamesContaining(std::string_view fragment) {
+  std::vector<std::string_view> found;
+  for (const CountyRecord& county : PostalDirectory())
+    if (county.name.find(fragment) != std::string_view::npos) found.push_back(county.name);
+  return found;
+}
+
+std::vector<std::string_view> TownNamesContaining(std::string_view fragment) {
+  std::vector<std::string_view> found;
+  for (const CountyRecord& county : PostalDirectory())
+    for (const std::string_view town : CountyTowns(county))
+      if (town.find(fragment) != std::string_view::npos) found.push_back(town);
+  return found;
+}
+
+TEST(PostalDirectoryTest, HoldsTheCountiesInOrderWithTheirTownCounts) {
+  const std::vector<std::pair<std::string_view, std::size_t>> expected = {
+      {"臺北市", 12},  {"基隆市", 7},  {"台北縣", 29}, {"宜蘭縣", 12}, {"新竹市", 1},
+      {"新竹縣", 13},  {"桃園縣", 13}, {"苗栗縣", 18}, {"台中市", 8},  {"台中縣", 21},
+      {"彰化縣", 26},  {"南投縣", 13}, {"嘉義市", 1},  {"嘉義縣", 18}, {"雲林縣", 20},
+      {"台南市", 7},   {"台南縣", 31}, {"高雄市", 11}, {"高雄縣", 27}, {"澎湖縣", 6},
+      {"屏東縣", 33},  {"台東縣", 16}, {"花蓮縣", 13}, {"金門縣", 6},  {"連江縣", 4},
+      {"南海群島", 3},
+  };
+  std::vector<std::pair<std::string_view, std::size_t>> actual;
+  for (const CountyRecord& county : PostalDirectory())
+    actual.emplace_back(county.name, CountyTowns(county).size());
+  EXPECT_EQ(actual, expected);
+}
+
+TEST(PostalDirectoryTest, HoldsThreeHundredSixtyNineTowns) {
+  std::size_t towns = 0;
+  for (const CountyRecord& county : PostalDirectory()) towns += county.entries.size();
+  EXPECT_EQ(towns, 369u);
+}
+
+TEST(PostalDirectoryTest, NamesHaveTheirLengthsAndNoSingleByteCharacters) {
+  std::size_t threeCharacterTowns = 0;
+  for (const CountyRecord& county : PostalDirectory()) {
+    EXPECT_EQ(CharCount(county.name), county.name == "南海群島" ? 4u : 3u) << county.name;
+    for (const std::string_view town : CountyTowns(county)) {
+      const std::size_t chars = CharCount(town);
+      EXPECT_TRUE(chars == 2 || chars == 3) << town;
+      EXPECT_EQ(town.size(), chars * 3) << town << " holds a character outside the CJK block";
+      if (chars == 3) ++threeCharacterTowns;
+    }
+  }
+  EXPECT_EQ(threeCharacterTowns, 40u);
+}
+
+TEST(PostalDirectoryTest, NamesAreUniqueWithinTheirScope) {
+  std::set<std::string_view> counties;
+  for (const CountyRecord& county : PostalDirectory()) {
+    EXPECT_TRUE(counties.insert(county.name).second) << county.name;
+    std::set<std::string_view> towns;
+    for (const std::string_view town : CountyTowns(county))
+      EXPECT_TRUE(towns.insert(town).second) << county.name << " lists " << town << " twice";
+  }
+}
+
+TEST(PostalDirectoryTest, OnlyTheUndividedCitiesHaveATownNamedLikeACounty) {
+  std::vector<std::string_view> found;
+  for (const CountyRecord& county : PostalDirectory())
+    for (const std::string_view town : CountyTowns(county))
+      if (FindCounty(town) != nullptr) found.push_back(town);
+  EXPECT_EQ(found, (Names{"新竹市", "嘉義市"}));
+  EXPECT_EQ(AllTownNames(*FindCounty("新竹市")), Names{"新竹市"});
+  EXPECT_EQ(AllTownNames(*FindCounty("嘉義市")), Names{"嘉義市"});
+}
+
+TEST(PostalDirectoryTest, EveryCodeIsThreeAsciiDigits) {
+  for (const CountyRecord& county : PostalDirectory())
+    for (const LookupEntry& entry : county.entries) {
+      EXPECT_EQ(entry.code.size(), 3u) << entry.name;
+      EXPECT_TRUE(std::ranges::all_of(entry.code, [](char c) { return c >= '0' && c <= '9'; }))
+          << entry.name << " " << entry.code;
+      EXPECT_GE(entry.code, "100");
+      EXPECT_LE(entry.code, "983");
+    }
+}
+
+TEST(PostalDirectoryTest, OnlyCode311IsShared) {
+  std::map<std::string_view, std::vector<std::string_view>> townsByCode;
+  for (const CountyRecord& county : PostalDirectory())
+    for (const LookupEntry& entry : county.entries) townsByCode[entry.code].push_back(entry.name);
+  std::map<std::string_view, std::vector<std::string_view>> shared;
+  for (const auto& [code, towns] : townsByCode)
+    if (towns.size() > 1) shared.emplace(code, towns);
+  const std::map<std::string_view, std::vector<std::string_view>> expected = {
+      {"311", {"五峰", "鹿草"}}};
+  EXPECT_EQ(shared, expected);
+}
+
+TEST(PostalDirectoryTest, TownNamesSharedAcrossCountiesHaveEachTheirOwnCode) {
+  std::map<std::string_view, std::vector<std::pair<std::string_view, std::string_view>>> byName;
+  for (const CountyRecord& county : PostalDirectory())
+    for (const LookupEntry& entry : county.entries)
+      byName[entry.name].emplace_back(county.name, entry.code);
+  std::map<std::string_view, std::vector<std::pair<std::string_view, std::string_view>>> shared;
+  for (const auto& [name, places] : byName)
+    if (places.size() > 1) shared.emplace(name, places);
+  const std::map<std::string_view, std::vector<std::pair<std::string_view, std::string_view>>>
+      expected = {
+          {"中正區", {{"臺北市", "100"}, {"基隆市", "202"}}},
+          {"中山區", {{"臺北市", "104"}, {"基隆市", "203"}}},
+          {"信義區", {{"臺北市", "110"}, {"基隆市", "201"}}},
+          {"中區", {{"台中市", "400"}, {"台南市", "700"}}},
+          {"東區", {{"台中市", "401"}, {"台南市", "701"}}},
+          {"南區", {{"台中市", "402"}, {"台南市", "702"}}},
+          {"西區", {{"台中市", "403"}, {"台南市", "703"}}},
+          {"北區", {{"台中市", "404"}, {"台南市", "704"}}},
+          {"東勢", {{"台中縣", "423"}, {"雲林縣", "635"}}},
+      };
+  EXPECT_EQ(shared, expected);
+}
+
+TEST(PostalDirectoryTest, TaiVariantsStandWhereTheyBelong) {
+  EXPECT_EQ(CountyNamesContaining("臺"), Names{"臺北市"});
+  EXPECT_EQ(TownNamesContaining("臺"), Names{"霧臺"});
+  EXPECT_EQ(CountyNamesContaining("台"),
+            (Names{"台北縣", "台中市", "台中縣", "台南市", "台南縣", "台東縣"}));
+  EXPECT_EQ(TownNamesContaining("台"), (Names{"台西", "台東", "釣魚台"}));
+}
+
+TEST(PostalDirectoryTest, CodesRiseWithinEachCountyButWhereKnown) {
+  std::vector<std::pair<std::string_view, std::string_view>> drops;
+  for (const CountyRecord& county : PostalDirectory())
+    for (std::size_t i = 1; i < county.entries.size(); ++i)
+      if (county.entries[i].code <= county.entries[i - 1].code)
+        drops.emplace_back(county.name, county.entries[i].name);
+  const std::vector<std::pair<std::string_view, std::string_view>> expected = {
+      {"嘉義縣", "鹿草"}, {"南海群島", "釣魚台"}};
+  EXPECT_EQ(drops, expected);
+}
+
+TEST(PostalDirectoryTest, NoFixedTextIsAName) {
+  for (const std::string_view text :
+       {texts::kCountyPrompt, texts::kTownPrompt, texts::kNoCounty, texts::kChoosingData,
+        texts::kChoosingTown, texts::kInsufficientInput, texts::kCodeLabel}) {
+    EXPECT_EQ(FindCounty(text), nullptr) << text;
+    EXPECT_TRUE(TownNamesContaining(text).empty()) << text;
+  }
+}
+
+TEST(FindCountyTest, FindsExactNamesOnly) {
+  const auto directory = PostalDirectory();
+  EXPECT_EQ(FindCounty("臺北市"), &directory.front());
+  EXPECT_EQ(FindCounty("南海群島"), &directory.back());
+  EXPECT_EQ(FindCounty("屏東縣"), &directory[20]);
+  for (const std::string_view text : {"台北市", "請選擇縣市", "未選擇縣市", "", "臺北市 ",
+                                      " 臺北市", "臺北", "臺北市臺", "南海群", "南海群島 "}) {
+    EXPECT_EQ(FindCounty(text), nullptr) << '"' << text << '"';
+  }
+}
+
+TEST(CountyTownsTest, GivesTheTownListInOrder) {
+  EXPECT_EQ(AllTownNames(*FindCounty("南海群島")), (Names{"東沙", "南沙", "釣魚台"}));
+  const Names pingtung = AllTownNames(*FindCounty("屏東縣"));
+  ASSERT_EQ(pingtung.size(), 33u);
+  EXPECT_EQ(pingtung.front(), "屏東");
+  EXPECT_EQ(pingtung.back(), "滿洲");
+  const Names taipei = AllTownNames(*FindCounty("臺北市"));
+  EXPECT_EQ(taipei.front(), "中正區");
+  EXPECT_EQ(taipei.back(), "文山區");
+}
+
+TEST(CountyTownsTest, ChanghuaOffersXizhouUnderTheNameItsCodeIsFiledUnder) {
+  const Names changhua = AllTownNames(*FindCounty("彰化縣"));
+  ASSERT_EQ(changhua.size(), 26u);
+  EXPECT_EQ(changhua[20], "溪州");
+  EXPECT_EQ(std::ranges::count(changhua, "溪洲"), 0);
+}
+
+TEST(CountyTownsTest, KaohsiungCountyListsLinyuanBetweenDaliaoAndNiaosong) {
+  const Names kaohsiung = AllTownNames(*FindCounty("高雄縣"));
+  ASSERT_EQ(kaohsiung.size(), 27u);
+  EXPECT_EQ((Names{kaohsiung[13], kaohsiung[14], kaohsiung[15]}), (Names{"大寮", "林園", "鳥松"}));
+}
+
+struct TownCodeCase {
+  std::string_view county;
+  std::string_view town;
+  std::optional<std::string_view> code;
+};
+
+void PrintTo(const TownCodeCase& c, std::ostream* os) {
+  *os << '"' << c.county << "\" / \"" << c.town << '"';
+}
+
+class TownCodeCaseTest : public testing::TestWithParam<TownCodeCase> {};
+
+TEST_P(TownCodeCaseTest, AnswersExactNamesOfTheCountyOnly) {
+  const TownCodeCase& c = GetParam();
+  const CountyRecord* county = FindCounty(c.county);
+  ASSERT_NE(county, nullptr);
+  EXPECT_EQ(TownCode(*county, c.town), c.code) << c.county << " / " << c.town;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TownCodeCaseTest,
+    testing::Values(TownCodeCase{"臺北市", "中山區", "104"},
+                    TownCodeCase{"基隆市", "中山區", "203"}, TownCodeCase{"台中市", "中區", "400"},
+                    TownCodeCase{"台南市", "中區", "700"}, TownCodeCase{"台中縣", "東勢", "423"},
+                    TownCodeCase{"雲林縣", "東勢", "635"}, TownCodeCase{"宜蘭縣", "大同", "267"},
+                    TownCodeCase{"臺北市", "大同", {}}, TownCodeCase{"臺北市", "大同區", "103"},
+                    TownCodeCase{"新竹市", "新竹市", "300"},
+                    TownCodeCase{"嘉義市", "嘉義市", "660"},
+                    TownCodeCase{"南海群島", "釣魚台", "290"},
+                    TownCodeCase{"新竹縣", "五峰", "311"}, TownCodeCase{"嘉義縣", "鹿草", "311"},
+                    TownCodeCase{"彰化縣", "溪州", "524"}, TownCodeCase{"彰化縣", "溪洲", {}},
+                    TownCodeCase{"高雄縣", "林園", "832"}, TownCodeCase{"屏東縣", "霧臺", "902"},
+                    TownCodeCase{"屏東縣", "霧台", {}}, TownCodeCase{"臺北市", "請選擇城鎮", {}},
+                    TownCodeCase{"臺北市", "", {}}, TownCodeCase{"臺北市", "中山", {}},
+                    TownCodeCase{"臺北市", "中山區 ", {}}));
+
+TEST(TownCodeTest, EveryTownOfAnotherCountyHasACodeOnlyWhereTheNameIsShared) {
+  for (const CountyRecord& asked : PostalDirectory())
+    for (const CountyRecord& owner : PostalDirectory())
+      for (const std::string_view town : CountyTowns(owner)) {
+        const bool sharedByAsked = std::ranges::count(AllTownNames(asked), town) == 1;
+        EXPECT_EQ(TownCode(asked, town).has_value(), sharedByAsked) << asked.name << " / " << town;
+      }
+}
+
+}  // namespace
+}  // namespace postal
