@@ -7,7 +7,7 @@ packages="
   libgtest-dev
   qt6-base-dev
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils x11-apps netpbm
 "
 
 missing=""

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "Unit1.h"
+
+#include <QPixmap>
+
+#include "icon.xpm"
+#include "postal/postal.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+
+}  // namespace
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+  Ui::TForm1 description;
+  description.setupUi(this);
+  ComboBox1 = description.ComboBox1;
+  ComboBox2 = description.ComboBox2;
+  Edit1 = description.Edit1;
+  Button1 = description.Button1;
+  Label1 = description.Label1;
+  Button2 = description.Button2;
+  for (const postal::CountyRecord& county : postal::PostalDirectory())
+    ComboBox1->Items.Add(county.name);
+  setWindowIcon(QPixmap(quelvar_icon_xpm));
+
+  ComboBox1->OnChange = Bind(this, &TForm1::ComboBox1Change);
+  Button1->OnClick = Bind(this, &TForm1::Button1Click);
+  Button2->OnClick = Bind(this, &TForm1::Button2Click);
+  ComboBox2->OnClick = Bind(this, &TForm1::ComboBox2Click);
+  ComboBox2->OnChange = Bind(this, &TForm1::ComboBox2Change);
+  Loaded();
+}
+
+void TForm1::ComboBox1Change(TObject* /*Sender*/) {
+  const std::string county = ComboBox1->Text();
+  for (const postal::Effect& effect : postal::SelectCounty(county)) Apply(effect);
+}
+
+void TForm1::Button1Click(TObject* /*Sender*/) {
+  Edit1->SetText(postal::LookupPostalCode(ComboBox1->Text(), ComboBox2->Text()));
+}
+
+void TForm1::Button2Click(TObject* /*Sender*/) { Close(); }
+
+void TForm1::ComboBox2Click(TObject* /*Sender*/) { Edit1->SetText(postal::texts::kChoosingTown); }
+
+void TForm1::ComboBox2Change(TObject* /*Sender*/) { Edit1->SetText(postal::texts::kChoosingData); }
+
+void TForm1::Apply(const postal::Effect& effect) {
+  std::visit(Overloaded{
+                 [this](const postal::SetCodeText& e) { Edit1->SetText(e.text); },
+                 [this](const postal::SetTownText& e) { ComboBox2->SetText(e.text); },
+                 [this](const postal::ClearTownList&) { ComboBox2->Items.Clear(); },
+                 [this](const postal::AppendTown& e) { ComboBox2->Items.Add(e.text); },
+             },
+             effect);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "vcl/forms.h"
+
+// Starts the application with its main form and runs it until the form closes. Returns the exit
+// code: 0 after a normal close, 1 when start-up failed (the failure is shown first).
+template <class Form>
+int Start(Form*& mainForm) {
+  try {
+    Application->Initialize();
+    Application->CreateForm(mainForm);
+    Application->Run();
+  } catch (const Exception& failure) {
+    Application->ShowException(failure);
+    return 1;
+  }
+  return 0;
+}

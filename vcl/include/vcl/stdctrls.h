@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <string_view>
+
+#include "vcl/classes.h"
+
+class TComboBox;
+
+// The list of a combo box, as the program changes it: emptied, appended to.
+class TComboBoxItems {
+ public:
+  explicit TComboBoxItems(TComboBox& box) : box_(box) {}
+
+  void Clear();
+  // Fails with "Unable to insert a line" when the list refuses the item.
+  void Add(std::string_view text);
+  int Count() const;
+
+ private:
+  TComboBox& box_;
+};
+
+// A drop-down box with an editable text. Only the user's own actions raise its events: a pick
+// from the list raises OnClick then OnChange, an edit of the text raises OnChange.
+class TComboBox : public QComboBox, public TComponent {
+ public:
+  explicit TComboBox(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+  TComboBoxItems Items{*this};
+  TNotifyEvent OnChange;
+  TNotifyEvent OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showPopup() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Picked();
+  void Edited();
+  void RemovePlaceholder();
+
+  bool placeholder_ = false;
+};
+
+// A single-line text box.
+class TEdit : public QLineEdit, public TComponent {
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  void SetText(std::string_view text);
+};
+
+// A push button; Enter presses it while it has the focus.
+class TButton : public QPushButton, public TComponent {
+ public:
+  explicit TButton(QWidget* parent = nullptr);
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TLabel : public QLabel, public TComponent {
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+};
+
+// Runs a handler the way every event of the layer is dispatched: a failure inside it is shown
+// in the application's error box and the program goes on.
+void Dispatch(const TNotifyEvent& handler, TObject* sender);

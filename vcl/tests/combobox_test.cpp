@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// The combo box under real input: which actions raise its events, and what the program's own
+// changes leave alone.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "input.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+namespace {
+
+class ComboBoxTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.resize(300, 100);
+    box->setGeometry(5, 5, 120, 24);
+    button->setGeometry(150, 5, 60, 24);
+    box->OnClick = [this](TObject* sender) { Record("click", sender); };
+    box->OnChange = [this](TObject* sender) { Record("change", sender); };
+    button->OnClick = [this](TObject*) { events.push_back("button"); };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    box->setFocus();
+  }
+
+  void Record(const std::string& event, TObject* sender) {
+    EXPECT_EQ(sender, static_cast<TObject*>(box));
+    events.push_back(event + ":" + box->Text());
+  }
+
+  void Fill(std::initializer_list<std::string_view> items) {
+    for (const std::string_view item : items) box->Items.Add(item);
+  }
+
+  TForm form{nullptr};
+  TComboBox* box = new TComboBox(&form);
+  TButton* button = new TButton(&form);
+  std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(ComboBoxTest, ProgramChangesKeepTheTextAndRaiseNothing) {
+  input::Type(box, "ab");
+  events.clear();
+  box->Items.Clear();
+  Fill({"臺北市", "基隆市"});
+  EXPECT_EQ(box->Text(), "ab");
+  EXPECT_EQ(box->currentIndex(), -1);
+  box->Items.Clear();
+  EXPECT_EQ(box->Text(), "ab");
+  EXPECT_EQ(box->count(), 0);
+  box->SetText("請選擇城鎮");
+  Fill({"中正區"});
+  EXPECT_EQ(box->Text(), "請選擇城鎮");
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, FillingAnEmptyTextLeavesItEmpty) {
+  box->SetText("");
+  Fill({"臺北市"});
+  EXPECT_EQ(box->Text(), "");
+  EXPECT_EQ(box->currentIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, SettingTheShownTextAgainLeavesTheCursorAlone) {
+  input::Type(box, "abc");
+  QTest::keyClick(box, Qt::Key_Left);
+  const int cursor = box->lineEdit()->cursorPosition();
+  box->SetText("abc");
+  EXPECT_EQ(box->lineEdit()->cursorPosition(), cursor);
+}
+
+TEST_F(ComboBoxTest, PickByMouseRaisesClickThenChangeWithThePickedText) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  input::ClickItem(box, 1);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
+}
+
+TEST_F(ComboBoxTest, PickByArrowKeysRaisesClickThenChange) {
+  Fill({"臺北市", "基隆市"});
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(events, (Events{"click:臺北市", "change:臺北市", "click:基隆市", "change:基隆市",
+                            "click:臺北市", "change:臺北市"}));
+}
+
+TEST_F(ComboBoxTest, EachTypedCharacterRaisesOneChangeWithExactlyTheTypedText) {
+  // Qt would complete "臺" to "臺北市" from the list.
+  Fill({"臺北市", "臺東", "基隆市"});
+  input::Type(box, "臺北");
+  QTest::keyClick(box, Qt::Key_Backspace);
+  input::Type(box, "x");
+  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺", "change:臺x"}));
+  EXPECT_EQ(box->count(), 3);
+}
+
+TEST_F(ComboBoxTest, InputMethodCommitRaisesOneChange) {
+  input::Commit(box->lineEdit(), "臺北市");
+  EXPECT_EQ(events, Events{"change:臺北市"});
+}
+
+TEST_F(ComboBoxTest, EnterChangesNothingRaisesNothingAndPressesNoButton) {
+  Fill({"臺北市"});
+  for (const QString& typed : {QString("新名"), QString("臺北市")}) {
+    box->lineEdit()->clear();
+    input::Type(box, typed);
+    events.clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(box->count(), 1);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(box->lineEdit()->text(), typed);
+  }
+}
+
+TEST_F(ComboBoxTest, LeavingTheBoxWithANameTypedIsNoPick) {
+  Fill({"臺北市"});
+  input::Type(box, "臺北市");
+  events.clear();
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_TRUE(button->hasFocus());
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(box->currentIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, DroppedListShowsAtMostEightRows) {
+  Fill({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+  EXPECT_EQ(input::DropDownRows(box), 8);
+  box->Items.Clear();
+  Fill({"1", "2", "3"});
+  EXPECT_EQ(input::DropDownRows(box), 3);
+}
+
+TEST_F(ComboBoxTest, EmptyListDropsOneEmptyRowThatCannotBePicked) {
+  box->SetText("abc");
+  const int emptyHeight = input::DropDownHeight(box);
+  EXPECT_EQ(box->count(), 0);
+  EXPECT_EQ(box->Text(), "abc");
+  Fill({"臺北市"});
+  EXPECT_EQ(emptyHeight, input::DropDownHeight(box));
+  box->Items.Clear();
+  input::ClickItem(box, 0);
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  box->hidePopup();
+  EXPECT_EQ(box->count(), 0);
+  EXPECT_EQ(box->Text(), "abc");
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, EscapeLeavesTheWindowOpen) {
+  QTest::keyClick(box, Qt::Key_Escape);
+  QTest::keyClick(button, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(events, Events{});
+}
+
+}  // namespace

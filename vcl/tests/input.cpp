@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "input.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+namespace input {
+namespace {
+
+void OpenWithMouse(QComboBox* box) {
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  const QRect arrow =
+      box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+  QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+  QTRY_VERIFY(box->view()->isVisible());
+}
+
+}  // namespace
+
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+}
+
+void Commit(QWidget* widget, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(widget, &event);
+}
+
+int DropDownRows(QComboBox* box) {
+  OpenWithMouse(box);
+  QAbstractItemView* view = box->view();
+  const int rowHeight = box->count() > 0 ? view->sizeHintForRow(0) : 0;
+  const int rows = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
+  box->hidePopup();
+  return rows;
+}
+
+int DropDownHeight(QComboBox* box) {
+  OpenWithMouse(box);
+  const int height = box->view()->parentWidget()->height();
+  box->hidePopup();
+  return height;
+}
+
+void ClickItem(QComboBox* box, int row) {
+  OpenWithMouse(box);
+  QAbstractItemView* view = box->view();
+  const QModelIndex index = view->model()->index(row, box->modelColumn());
+  view->scrollTo(index);
+  const QPoint where = view->visualRect(index).center();
+  QTest::mouseMove(view->viewport(), where);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+}
+
+}  // namespace input

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
+
+// Real user input for the tests, as the platform delivers it.
+namespace input {
+
+// Types each character of `text` as one key press, Chinese characters included.
+void Type(QWidget* widget, const QString& text);
+
+// Commits `text` through an input method, the way Chinese text usually arrives.
+void Commit(QWidget* widget, const QString& text);
+
+// Drops the box's list down with the mouse and returns the number of rows it shows.
+int DropDownRows(QComboBox* box);
+
+// Drops the box's list down with the mouse and returns the dropped list's height.
+int DropDownHeight(QComboBox* box);
+
+// Drops the box's list down and clicks its item at `row`.
+void ClickItem(QComboBox* box, int row);
+
+}  // namespace input
