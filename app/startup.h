@@ -7,13 +7,16 @@
 // code: 0 after a normal close, 1 when start-up failed (the failure is shown first).
 template <class Form>
 int Start(Form*& mainForm) {
+  int exitCode = 0;
   try {
     Application->Initialize();
     Application->CreateForm(mainForm);
     Application->Run();
   } catch (const Exception& failure) {
     Application->ShowException(failure);
-    return 1;
+    exitCode = 1;
   }
-  return 0;
+  Application->Shutdown();
+  mainForm = nullptr;
+  return exitCode;
 }

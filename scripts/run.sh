@@ -15,9 +15,11 @@ fi
 title="Quelvar v1.0"
 screenshot="$PWD/build/default/quelvar.png"
 export DISPLAY=":$((100 + $$ % 100))"
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 Xvfb "$DISPLAY" -screen 0 800x600x24 -dpi 96 -nolisten tcp 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 "$program" &
 quelvar=$!
 

@@ -39,7 +39,8 @@ void ApplyFont(QWidget& widget) {
   }
   if (color.isValid()) {
     QPalette palette = widget.palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
       palette.setColor(role, color.value<QColor>());
     widget.setPalette(palette);
   }
@@ -49,9 +50,9 @@ void ApplyFont(QWidget& widget) {
 void ScaleForm(QWidget& form, int numerator, int denominator) {
   for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QRect r = control->geometry();
-    control->setGeometry(MulDiv(r.x(), numerator, denominator), MulDiv(r.y(), numerator, denominator),
-                         MulDiv(r.width(), numerator, denominator),
-                         MulDiv(r.height(), numerator, denominator));
+    control->setGeometry(
+        MulDiv(r.x(), numerator, denominator), MulDiv(r.y(), numerator, denominator),
+        MulDiv(r.width(), numerator, denominator), MulDiv(r.height(), numerator, denominator));
     if (control->font().resolveMask() & QFont::SizeResolved) {
       QFont font = control->font();
       font.setPixelSize(MulDiv(QFontInfo(font).pixelSize(), numerator, denominator));
@@ -104,13 +105,6 @@ void TForm::closeEvent(QCloseEvent* event) {
   if (Application->MainForm() == this) Application->Terminate();
 }
 
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-  forms_.clear();
-  platform_.reset();
-}
-
 void TApplication::Initialize() {
   if (QApplication::instance() == nullptr) {
     static std::string name = ProgramName();
@@ -124,6 +118,12 @@ void TApplication::Initialize() {
   QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "AR PL UMing TW"});
   QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "AR PL UMing TW"});
   QFont::insertSubstitution("新細明體", "AR PL UMing TW");
+}
+
+void TApplication::Shutdown() {
+  mainForm_ = nullptr;
+  forms_.clear();
+  platform_.reset();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

@@ -72,6 +72,13 @@ void TComboBox::SetText(std::string_view text) {
   if (lineEdit()->text() != wanted) lineEdit()->setText(wanted);
 }
 
+void TComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  // Like a desktop box, the whole text is selected whenever the focus arrives other than by a
+  // click, so that typing replaces it; Qt selects it only on Tab.
+  if (event->reason() != Qt::MouseFocusReason) lineEdit()->selectAll();
+}
+
 void TComboBox::keyPressEvent(QKeyEvent* event) {
   // Enter in the edit field is no command: it neither picks, nor edits, nor presses a button.
   if (IsEnter(event)) return event->accept();
@@ -84,7 +91,8 @@ void TComboBox::showPopup() {
     const QSignalBlocker quiet(this);
     const QString shown = lineEdit()->text();
     addItem(QString());
-    if (auto* items = qobject_cast<QStandardItemModel*>(model())) items->item(0)->setFlags(Qt::NoItemFlags);
+    if (auto* items = qobject_cast<QStandardItemModel*>(model()))
+      items->item(0)->setFlags(Qt::NoItemFlags);
     setCurrentIndex(-1);
     lineEdit()->setText(shown);
     placeholder_ = true;

@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
   // Death tests run in a fresh process: forking one with Qt's threads running is unsafe.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   if (!GTEST_FLAG_GET(list_tests)) Application->Initialize();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  Application->Shutdown();
+  return result;
 }

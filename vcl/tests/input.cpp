@@ -26,7 +26,8 @@ void OpenWithMouse(QComboBox* box) {
 }  // namespace
 
 void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
 }
 
 void Commit(QWidget* widget, const QString& text) {
@@ -55,8 +56,11 @@ void ClickItem(QComboBox* box, int row) {
   OpenWithMouse(box);
   QAbstractItemView* view = box->view();
   const QModelIndex index = view->model()->index(row, box->modelColumn());
-  view->scrollTo(index);
+  view->scrollTo(index, QAbstractItemView::PositionAtCenter);
   const QPoint where = view->visualRect(index).center();
+  // The list takes a release as a pick only once the pointer has moved since it opened; a
+  // move to where the pointer already is would not count.
+  QTest::mouseMove(view->viewport(), where + QPoint(0, where.y() > 8 ? -8 : 8));
   QTest::mouseMove(view->viewport(), where);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
 }

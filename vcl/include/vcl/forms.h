@@ -32,10 +32,10 @@ class TApplication : public TComponent {
  public:
   using ErrorBox = std::function<void(const QString& caption, const QString& message)>;
 
-  TApplication();
-  ~TApplication() override;
-
   void Initialize();
+  // Destroys the forms, then the platform; the program's last step. Qt cannot be torn down
+  // safely once the program has begun to exit, so this must come before.
+  void Shutdown();
 
   // Creates a form owned by the application; the first form created becomes the main form. The
   // reference is left null when the construction fails, and the failure passes on.

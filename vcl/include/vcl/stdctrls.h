@@ -40,6 +40,7 @@ class TComboBox : public QComboBox, public TComponent {
   TNotifyEvent OnClick;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showPopup() override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// The program's start and end, each in a process of its own: the exit code after the window is
+// closed, and after the window could not be made.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Unit1.h"
+#include "startup.h"
+
+namespace {
+
+// Shows the error box's text on stderr instead, where the test can read it.
+void ReportErrorsOnStderr() {
+  Application->SetErrorBox([](const QString& caption, const QString& message) {
+    const bool windowShown = Form1 != nullptr && Form1->isVisible();
+    std::fprintf(stderr, "[%s] %s%s\n", qPrintable(caption), qPrintable(message),
+                 windowShown ? " (window shown)" : "");
+  });
+}
+
+// Runs `close` once the window is up, then the program to its end; exits with its exit code.
+template <class Close>
+[[noreturn]] void RunAndClose(Close close) {
+  ReportErrorsOnStderr();
+  QTimer::singleShot(0, [close] {
+    if (!QTest::qWaitForWindowExposed(Form1)) std::_Exit(99);
+    close(*Form1);
+  });
+  const int code = Start(Form1);
+  std::exit(code);
+}
+
+TEST(StartupTest, ExitButtonEndsTheProgramWithCodeZero) {
+  EXPECT_EXIT(RunAndClose([](TForm1& f) { QTest::mouseClick(f.Button2, Qt::LeftButton); }),
+              testing::ExitedWithCode(0), "");
+}
+
+TEST(StartupTest, CloseBoxEndsTheProgramWithCodeZero) {
+  EXPECT_EXIT(RunAndClose([](TForm1& f) { f.windowHandle()->close(); }), testing::ExitedWithCode(0),
+              "");
+}
+
+TEST(StartupTest, ExitButtonByKeyboardEndsTheProgramWithCodeZero) {
+  EXPECT_EXIT(RunAndClose([](TForm1& f) {
+                f.Button2->setFocus();
+                QTest::keyClick(f.Button2, Qt::Key_Space);
+              }),
+              testing::ExitedWithCode(0), "");
+}
+
+// A window whose description cannot be made.
+class BrokenForm : public TForm {
+ public:
+  explicit BrokenForm(TComponent* Owner) : TForm(Owner) {
+    throw Exception("Unable to create the window");
+  }
+};
+
+BrokenForm* BrokenForm1 = nullptr;
+
+TEST(StartupTest, FailedStartShowsTheErrorShowsNoWindowAndExitsWithCodeOne) {
+  EXPECT_EXIT(
+      {
+        ReportErrorsOnStderr();
+        std::exit(Start(BrokenForm1));
+      },
+      testing::ExitedWithCode(1), "\\] Unable to create the window\n");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+
+// The main window as the user sees it after each step.
+struct WindowState {
+  std::string code;
+  std::string town;
+  std::vector<std::string> towns;
+  bool operator==(const WindowState&) const = default;
+};
+
+void PrintTo(const WindowState& state, std::ostream* os);
+
+WindowState StateOf(const TForm1& form);
+
+// The town list that choosing `county` puts into the town box.
+std::vector<std::string> TownsOf(std::string_view county);
+
+// Row of `text` in the box's list, or -1.
+int RowOf(const TComboBox* box, std::string_view text);
+
+// A shown and active main window, with the error box replaced by a record of its messages.
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  TForm1 form{Application};
+  std::vector<std::string> errors;
+};
