@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -9,16 +10,33 @@
 
 namespace postal {
 
+// The first eight bytes of a text in one word (zero-padded), so that a scan can tell most names
+// apart with a single comparison.
+constexpr std::uint64_t TextHead(std::string_view text) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < text.size() && i < 8; ++i)
+    head |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return head;
+}
+
 // One town of a county: its name and its three-digit code.
 struct LookupEntry {
+  constexpr LookupEntry(std::string_view name, std::string_view code)
+      : name(name), code(code), head(TextHead(name)) {}
+
   std::string_view name;
   std::string_view code;
+  std::uint64_t head;
 };
 
 // One county or city with its towns, in the order the town box offers them.
 struct CountyRecord {
+  constexpr CountyRecord(std::string_view name, std::span<const LookupEntry> entries)
+      : name(name), entries(entries), head(TextHead(name)) {}
+
   std::string_view name;
   std::span<const LookupEntry> entries;
+  std::uint64_t head;
 };
 
 // The town names of one county, in order; a plain range so it needs no range adaptors.
