@@ -27,6 +27,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Button1 = description.Button1;
   Label1 = description.Label1;
   Button2 = description.Button2;
+  Loaded();
   for (const postal::CountyRecord& county : postal::PostalDirectory())
     ComboBox1->Items.Add(county.name);
   setWindowIcon(QPixmap(quelvar_icon_xpm));
@@ -36,7 +37,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Button2->OnClick = Bind(this, &TForm1::Button2Click);
   ComboBox2->OnClick = Bind(this, &TForm1::ComboBox2Click);
   ComboBox2->OnChange = Bind(this, &TForm1::ComboBox2Change);
-  Loaded();
 }
 
 void TForm1::ComboBox1Change(TObject* /*Sender*/) {

@@ -18,7 +18,7 @@ const std::vector<std::pair<std::string, std::string>> kPairs = {
     {"南海群島", "釣魚台"}, {"屏東縣", "滿洲"}, {"不存在縣", "滿洲"}};
 
 void CountAllocations(benchmark::State& state, std::size_t before) {
-  state.counters["allocs/call"] = benchmark::Counter(
+  state.counters["allocations per call"] = benchmark::Counter(
       static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 

@@ -5,6 +5,8 @@
 
 TableReporter::TableReporter(std::vector<Figure> figures) : figures_(std::move(figures)) {}
 
+bool TableReporter::ReportContext(const Context&) { return true; }
+
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
@@ -14,20 +16,20 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
                                benchmark::GetTimeUnitMultiplier(run.time_unit);
     for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
   }
-  ConsoleReporter::ReportRuns(runs);
 }
 
 void TableReporter::Finalize() {
-  ConsoleReporter::Finalize();
-  std::printf("\n");
   for (const Figure& figure : figures_) {
     const double value = medianNanoseconds_[figure.benchmark];
     const double baseline = medianNanoseconds_[figure.baseline];
-    std::string extra;
-    for (const auto& [counter, count] : counters_[figure.benchmark])
-      extra += " " + counter + "=" + std::to_string(count).substr(0, 4);
-    std::printf("| %s | %.1f ns | %.1f ns | %.2f |%s\n", figure.name.c_str(), value, baseline,
-                baseline > 0 ? value / baseline : 0.0, extra.c_str());
+    std::string name = figure.name;
+    for (const auto& [counter, count] : counters_[figure.benchmark]) {
+      char text[64];
+      std::snprintf(text, sizeof text, ", %.2f %s", count, counter.c_str());
+      name += text;
+    }
+    std::printf("| %s | %.1f ns | %.1f ns | %.2f |\n", name.c_str(), value, baseline,
+                baseline > 0 ? value / baseline : 0.0);
   }
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// Prints, after the usual report, one row per figure: the median time of its benchmark, the
-// median of its baseline, and their ratio.
-class TableReporter : public benchmark::ConsoleReporter {
+// Prints one table row per figure: the median time of its benchmark, the median of its
+// baseline, and their ratio.
+class TableReporter : public benchmark::BenchmarkReporter {
  public:
   struct Figure {
     std::string name;
@@ -19,6 +19,7 @@ class TableReporter : public benchmark::ConsoleReporter {
 
   explicit TableReporter(std::vector<Figure> figures);
 
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 

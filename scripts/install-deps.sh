@@ -4,7 +4,7 @@ set -eu
 
 packages="
   cmake ninja-build g++ pkg-config
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   qt6-base-dev
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth x11-utils x11-apps netpbm

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/forms.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 namespace {
@@ -25,23 +28,39 @@ int MulDiv(int value, int numerator, int denominator) {
   return (value * numerator + denominator / 2) / denominator;
 }
 
-// A negative font height is the character height in pixels; a positive one is in points.
-void ApplyFont(QWidget& widget) {
-  const QVariant height = widget.property(kFontHeight);
-  const QVariant color = widget.property(kFontColor);
-  if (height.isValid()) {
-    QFont font = widget.font();
-    if (height.toInt() < 0)
-      font.setPixelSize(-height.toInt());
-    else
-      font.setPointSize(height.toInt());
-    widget.setFont(font);
+// Local faces for the class library's fonts; Chinese text falls back to the Ming face. Naming
+// them directly spares the font matcher a search for faces that are not there.
+QStringList LocalFaces(const QStringList& families) {
+  static const std::map<QString, QStringList> faces = {
+      {"MS Sans Serif", {"DejaVu Sans", "AR PL UMing TW"}},
+      {"MS Serif", {"Liberation Serif", "AR PL UMing TW"}},
+      {"新細明體", {"AR PL UMing TW"}},
+  };
+  QStringList local;
+  for (const QString& family : families) {
+    const auto found = faces.find(family);
+    local += found == faces.end() ? QStringList{family} : found->second;
   }
-  if (color.isValid()) {
+  return local;
+}
+
+// A font's height or colour from the description. A negative height is the character height in
+// pixels; a positive one is in points.
+void ApplyFontProperty(QWidget& widget, const QByteArray& name) {
+  const QVariant value = widget.property(name);
+  if (name == kFontHeight) {
+    QFont font = widget.font();
+    font.setFamilies(LocalFaces(font.families()));
+    if (value.toInt() < 0)
+      font.setPixelSize(-value.toInt());
+    else
+      font.setPointSize(value.toInt());
+    widget.setFont(font);
+  } else if (name == kFontColor) {
     QPalette palette = widget.palette();
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-      palette.setColor(role, color.value<QColor>());
+      palette.setColor(role, value.value<QColor>());
     widget.setPalette(palette);
   }
 }
@@ -81,10 +100,25 @@ TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {}
 
 void TForm::Close() { close(); }
 
-void TForm::Loaded() {
-  ApplyFont(*this);
-  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) ApplyFont(*control);
+// Fonts take effect as the description sets them, before the controls lay out their texts in any
+// other font: every change of font makes a control measure its text again.
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::ChildAdded) {
+    static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+  } else if (event->type() == QEvent::DynamicPropertyChange) {
+    ApplyFontProperty(*this, static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName());
+  }
+  return QWidget::event(event);
+}
 
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType())
+    ApplyFontProperty(*static_cast<QWidget*>(watched),
+                      static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName());
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm::Loaded() {
   // Designed where a "0" of the form's font was textHeight pixels high: where it is not, the
   // window and its controls grow or shrink with the text.
   const int designed = property(kTextHeight).toInt();
@@ -114,10 +148,6 @@ void TApplication::Initialize() {
   }
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
-  // Local faces for the class library's fonts; Chinese text falls back to the Ming face.
-  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "AR PL UMing TW"});
-  QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "AR PL UMing TW"});
-  QFont::insertSubstitution("新細明體", "AR PL UMing TW");
 }
 
 void TApplication::Shutdown() {

@@ -62,7 +62,6 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // activated and textEdited come from the user's actions only, never from the program's.
   connect(this, &QComboBox::activated, this, &TComboBox::Picked);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Edited);
-  view()->parentWidget()->installEventFilter(this);
 }
 
 std::string TComboBox::Text() const { return lineEdit()->text().toStdString(); }
@@ -97,6 +96,9 @@ void TComboBox::showPopup() {
     lineEdit()->setText(shown);
     placeholder_ = true;
   }
+  // The dropped list is made on first use; asking for it earlier would lay out every item at
+  // start-up. Installing the same filter again changes nothing.
+  view()->parentWidget()->installEventFilter(this);
   QComboBox::showPopup();
 }
 

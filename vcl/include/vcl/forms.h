@@ -20,10 +20,12 @@ class TForm : public QWidget, public TComponent {
   void Close();
 
  protected:
-  // Applies what the description says in the class library's terms (place, border, fonts as
-  // pixel heights, the text-height scaling); called once the controls exist.
+  // Applies what the description says of the whole window (the text-height scaling, place and
+  // border); called once the controls exist.
   void Loaded();
 
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 };
 
