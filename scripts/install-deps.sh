@@ -5,6 +5,7 @@ set -eu
 packages="
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   qt6-base-dev
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth x11-utils x11-apps netpbm

@@ -1,8 +1,12 @@
 #!/bin/sh
-# Builds everything and runs every test.
+# Builds everything and runs every test: the suite, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included), and a short fuzzing run of the core.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
+for preset in default asan; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
+scripts/fuzz.sh 60
