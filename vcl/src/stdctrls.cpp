@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <limits>
 
 #include "vcl/forms.h"
 
@@ -59,6 +60,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
   setMaxVisibleItems(8);
+  // Qt cuts the text at 32767 characters; the box sets no limit of its own.
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   // activated and textEdited come from the user's actions only, never from the program's.
   connect(this, &QComboBox::activated, this, &TComboBox::Picked);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Edited);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
@@ -106,6 +108,14 @@ TEST_F(ComboBoxTest, EachTypedCharacterRaisesOneChangeWithExactlyTheTypedText) {
 TEST_F(ComboBoxTest, InputMethodCommitRaisesOneChange) {
   input::Commit(box->lineEdit(), "臺北市");
   EXPECT_EQ(events, Events{"change:臺北市"});
+}
+
+TEST_F(ComboBoxTest, PastedLongTextIsKeptWholeWithOneChange) {
+  const QString text(100000, QChar(0x81FA));
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->lineEdit()->text(), text);
+  EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(ComboBoxTest, EnterChangesNothingRaisesNothingAndPressesNoButton) {
