@@ -3,12 +3,13 @@
 set -eu
 
 packages="
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config git
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth x11-utils x11-apps netpbm
+  dpkg-dev file desktop-file-utils appstream binutils-mingw-w64-x86-64
 "
 
 missing=""

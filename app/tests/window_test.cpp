@@ -26,13 +26,13 @@ struct Step {
 };
 
 // User actions, as steps build them.
-std::function<void(TForm1&)> PickCounty(std::string county) {
+std::function<void(TForm1&)> PickCounty(const std::string& county) {
   return [county](TForm1& f) { input::ClickItem(f.ComboBox1, RowOf(f.ComboBox1, county)); };
 }
-std::function<void(TForm1&)> PickTown(std::string town) {
+std::function<void(TForm1&)> PickTown(const std::string& town) {
   return [town](TForm1& f) { input::ClickItem(f.ComboBox2, RowOf(f.ComboBox2, town)); };
 }
-std::function<void(TForm1&)> TypeCounty(QString text) {
+std::function<void(TForm1&)> TypeCounty(const QString& text) {
   return [text](TForm1& f) { input::Type(f.ComboBox1, text); };
 }
 std::function<void(TForm1&)> Key(TComboBox* TForm1::*box, Qt::Key key) {
@@ -169,6 +169,7 @@ TEST_F(WindowTest, StartsWithTheDescribedTextsAndNothingSelected) {
   EXPECT_EQ(form.Button2->text(), "結束");
   EXPECT_EQ(form.Label1->text(), "This is only for R.O.C. ");
   std::vector<std::string> counties;
+  counties.reserve(26);
   for (int row = 0; row < form.ComboBox1->count(); ++row)
     counties.push_back(form.ComboBox1->itemText(row).toStdString());
   std::vector<std::string> directory;

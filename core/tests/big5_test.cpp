@@ -16,6 +16,8 @@ namespace {
 
 std::optional<std::string> Convert(std::string_view text, const char* from, const char* to) {
   iconv_t cd = iconv_open(to, from);
+  // iconv's way of saying it has no such conversion.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string in(text);
   std::string out(in.size() * 4 + 4, '\0');
