@@ -47,8 +47,6 @@ void TComboBoxItems::Add(std::string_view text) {
   if (box_.lineEdit()->text() != shown) box_.lineEdit()->setText(shown);
 }
 
-int TComboBoxItems::Count() const { return box_.count(); }
-
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   // Qt completes typed text inline from the list; the box must show exactly what was typed.

@@ -20,7 +20,6 @@ class TComboBoxItems {
   void Clear();
   // Fails with "Unable to insert a line" when the list refuses the item.
   void Add(std::string_view text);
-  int Count() const;
 
  private:
   TComboBox& box_;
