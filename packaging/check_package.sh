@@ -15,6 +15,8 @@ fail() {
   failed=1
 }
 
+version=$(dpkg-deb -f "$package" Version)
+[ "$version" = "1.0.0.0" ] || fail "package version $version"
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-arphic-uming \
   fonts-dejavu-core fonts-liberation; do
