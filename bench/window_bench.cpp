@@ -16,7 +16,7 @@ const char* const kCounties[] = {"屏東縣", "連江縣"};
 QStringList TownsOf(const char* county) {
   QStringList towns;
   for (const std::string_view town : postal::CountyTowns(*postal::FindCounty(county)))
-    towns.append(QString::fromUtf8(town.data(), static_cast<qsizetype>(town.size())));
+    towns.append(QString::fromUtf8(town));
   return towns;
 }
 

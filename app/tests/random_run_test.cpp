@@ -28,8 +28,7 @@ struct Model {
 
   static const postal::CountyRecord* County(const QString& text) {
     for (const postal::CountyRecord& county : postal::PostalDirectory())
-      if (QString::fromUtf8(county.name.data(), qsizetype(county.name.size())) == text)
-        return &county;
+      if (QString::fromUtf8(county.name) == text) return &county;
     return nullptr;
   }
 
@@ -45,7 +44,7 @@ struct Model {
       return;
     }
     for (const postal::LookupEntry& entry : record->entries)
-      towns.append(QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size())));
+      towns.append(QString::fromUtf8(entry.name));
     town = (county == "新竹市" || county == "嘉義市") ? county : QString("請選擇城鎮");
   }
 
@@ -57,8 +56,7 @@ struct Model {
     const postal::CountyRecord* record = County(county);
     if (record == nullptr || town == "請選擇城鎮") return;
     for (const postal::LookupEntry& entry : record->entries)
-      if (QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size())) == town)
-        code = QString::fromUtf8(entry.code.data(), qsizetype(entry.code.size()));
+      if (QString::fromUtf8(entry.name) == town) code = QString::fromUtf8(entry.code);
   }
 };
 
@@ -68,9 +66,9 @@ class RandomRun {
  public:
   RandomRun(TForm1& form, unsigned seed) : form_(form), random_(seed) {
     for (const postal::CountyRecord& county : postal::PostalDirectory()) {
-      counties_.append(QString::fromUtf8(county.name.data(), qsizetype(county.name.size())));
+      counties_.append(QString::fromUtf8(county.name));
       for (const postal::LookupEntry& entry : county.entries)
-        names_.append(QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size())));
+        names_.append(QString::fromUtf8(entry.name));
     }
     names_ += counties_;
     for (const QString& name : names_) alphabet_ += name;

@@ -27,8 +27,7 @@ std::vector<std::string> TownsOf(std::string_view county) {
 }
 
 int RowOf(const TComboBox* box, std::string_view text) {
-  return box->findText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                       Qt::MatchExactly);
+  return box->findText(QString::fromUtf8(text), Qt::MatchExactly);
 }
 
 void WindowTest::SetUp() {

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -40,7 +36,7 @@ void TComboBoxItems::Clear() {
 void TComboBoxItems::Add(std::string_view text) {
   const int before = box_.count();
   const QString shown = box_.lineEdit()->text();
-  box_.addItem(ToQString(text));
+  box_.addItem(QString::fromUtf8(text));
   if (box_.count() != before + 1) throw Exception("Unable to insert a line");
   // Qt makes the first item of an empty box current and shows it; nothing may be selected.
   if (box_.currentIndex() != -1) box_.setCurrentIndex(-1);
@@ -68,7 +64,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 std::string TComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
 void TComboBox::SetText(std::string_view text) {
-  const QString wanted = ToQString(text);
+  const QString wanted = QString::fromUtf8(text);
   if (lineEdit()->text() != wanted) lineEdit()->setText(wanted);
 }
 
@@ -135,7 +131,7 @@ std::string TEdit::Text() const { return text().toStdString(); }
 
 void TEdit::SetText(std::string_view text) {
   // Setting the same text would still reset the cursor and selection.
-  const QString wanted = ToQString(text);
+  const QString wanted = QString::fromUtf8(text);
   if (this->text() != wanted) setText(wanted);
 }
 
