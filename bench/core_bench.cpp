@@ -15,7 +15,7 @@ namespace {
 
 // The slowest hits (last county; the longest county's last town) and a miss.
 const std::vector<std::pair<std::string, std::string>> kPairs = {
-    {"南海群島", "釣魚台"}, {"屏東縣", "滿洲"}, {"不存在縣", "滿洲"}};
+    {"南海群島", "釣魚台"}, {"屏東縣", "滿州"}, {"不存在縣", "滿州"}};
 
 void CountAllocations(benchmark::State& state, std::size_t before) {
   state.counters["allocations per call"] = benchmark::Counter(
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   return RunBenchmarks(
       argc, argv,
       {{"LookupPostalCode 南海群島 / 釣魚台", "BM_LookupPostalCode/0", "BM_HashLookup/0"},
-       {"LookupPostalCode 屏東縣 / 滿洲", "BM_LookupPostalCode/1", "BM_HashLookup/1"},
+       {"LookupPostalCode 屏東縣 / 滿州", "BM_LookupPostalCode/1", "BM_HashLookup/1"},
        {"LookupPostalCode, county of none", "BM_LookupPostalCode/2", "BM_HashLookup/2"},
        {"SelectCounty 屏東縣", "BM_SelectCounty", "BM_CopyPreparedEffects"}});
 }

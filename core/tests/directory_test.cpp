@@ -110,16 +110,15 @@ TEST(PostalDirectoryTest, EveryCodeIsThreeAsciiDigits) {
     }
 }
 
-TEST(PostalDirectoryTest, OnlyCode311IsShared) {
+TEST(PostalDirectoryTest, NoTwoTownsShareACode) {
   std::map<std::string_view, std::vector<std::string_view>> townsByCode;
   for (const CountyRecord& county : PostalDirectory())
     for (const LookupEntry& entry : county.entries) townsByCode[entry.code].push_back(entry.name);
   std::map<std::string_view, std::vector<std::string_view>> shared;
   for (const auto& [code, towns] : townsByCode)
     if (towns.size() > 1) shared.emplace(code, towns);
-  const std::map<std::string_view, std::vector<std::string_view>> expected = {
-      {"311", {"五峰", "鹿草"}}};
-  EXPECT_EQ(shared, expected);
+  // 鹿草 once shared 311 with 五峰 by mistake; it is 611.
+  EXPECT_EQ(shared, (std::map<std::string_view, std::vector<std::string_view>>{}));
 }
 
 TEST(PostalDirectoryTest, TownNamesSharedAcrossCountiesHaveEachTheirOwnCode) {
@@ -153,14 +152,14 @@ TEST(PostalDirectoryTest, TaiVariantsStandWhereTheyBelong) {
   EXPECT_EQ(TownNamesContaining("台"), (Names{"台西", "台東", "釣魚台"}));
 }
 
-TEST(PostalDirectoryTest, CodesRiseWithinEachCountyButWhereKnown) {
+TEST(PostalDirectoryTest, CodesRiseWithinEachCountyButTheSouthChinaSeaIslands) {
   std::vector<std::pair<std::string_view, std::string_view>> drops;
   for (const CountyRecord& county : PostalDirectory())
     for (std::size_t i = 1; i < county.entries.size(); ++i)
       if (county.entries[i].code <= county.entries[i - 1].code)
         drops.emplace_back(county.name, county.entries[i].name);
   const std::vector<std::pair<std::string_view, std::string_view>> expected = {
-      {"嘉義縣", "鹿草"}, {"南海群島", "釣魚台"}};
+      {"南海群島", "釣魚台"}};
   EXPECT_EQ(drops, expected);
 }
 
@@ -189,7 +188,7 @@ TEST(CountyTownsTest, GivesTheTownListInOrder) {
   const Names pingtung = AllTownNames(*FindCounty("屏東縣"));
   ASSERT_EQ(pingtung.size(), 33u);
   EXPECT_EQ(pingtung.front(), "屏東");
-  EXPECT_EQ(pingtung.back(), "滿洲");
+  EXPECT_EQ(pingtung.back(), "滿州");
   const Names taipei = AllTownNames(*FindCounty("臺北市"));
   EXPECT_EQ(taipei.front(), "中正區");
   EXPECT_EQ(taipei.back(), "文山區");
@@ -235,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TownCodeCase{"雲林縣", "東勢", "635"}, TownCodeCase{"宜蘭縣", "大同", "267"},
                     TownCodeCase{"臺北市", "大同", {}}, TownCodeCase{"臺北市", "大同區", "103"},
                     TownCodeCase{"新竹市", "新竹市", "300"},
-                    TownCodeCase{"嘉義市", "嘉義市", "660"},
+                    TownCodeCase{"嘉義市", "嘉義市", "600"},
                     TownCodeCase{"南海群島", "釣魚台", "290"},
-                    TownCodeCase{"新竹縣", "五峰", "311"}, TownCodeCase{"嘉義縣", "鹿草", "311"},
+                    TownCodeCase{"新竹縣", "五峰", "311"}, TownCodeCase{"嘉義縣", "鹿草", "611"},
                     TownCodeCase{"彰化縣", "溪州", "524"}, TownCodeCase{"彰化縣", "溪洲", {}},
                     TownCodeCase{"高雄縣", "林園", "832"}, TownCodeCase{"屏東縣", "霧臺", "902"},
                     TownCodeCase{"屏東縣", "霧台", {}}, TownCodeCase{"臺北市", "請選擇城鎮", {}},

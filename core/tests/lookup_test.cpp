@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"高雄市", "三民", kInsufficient}, LookupCase{"南投縣", "信義區", kInsufficient},
         LookupCase{"南投縣", "信義", "556"}, LookupCase{"基隆市", "仁愛", kInsufficient},
         // The two undivided cities, as county selection leaves them and with the prompt.
-        LookupCase{"新竹市", "新竹市", "300"}, LookupCase{"嘉義市", "嘉義市", "660"},
-        LookupCase{"新竹市", "請選擇城鎮", kInsufficient},
+        LookupCase{"新竹市", "新竹市", "300"}, LookupCase{"新竹市", "請選擇城鎮", kInsufficient},
         LookupCase{"嘉義市", "請選擇城鎮", kInsufficient},
         // Prompts and the no-county text.
         LookupCase{"臺北市", "請選擇城鎮", kInsufficient},
@@ -61,9 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 台 for 臺, and 臺 for 台.
         LookupCase{"台北市", "中山區", kInsufficient}, LookupCase{"臺中市", "中區", kInsufficient},
         LookupCase{"屏東縣", "霧台", kInsufficient}, LookupCase{"台東縣", "台東", "950"},
-        // The four-character county, and the town whose code breaks its county's order.
+        // The four-character county, whose last town breaks its order of codes.
         LookupCase{"南海群島", "釣魚台", "290"}, LookupCase{"南海群島", "釣魚臺", kInsufficient},
-        LookupCase{"嘉義縣", "鹿草", "311"}, LookupCase{"新竹縣", "五峰", "311"},
+        // Corrected codes and names; the old spellings name no town.
+        LookupCase{"嘉義市", "嘉義市", "600"}, LookupCase{"嘉義縣", "鹿草", "611"},
+        LookupCase{"新竹縣", "五峰", "311"}, LookupCase{"苗栗縣", "通霄", "357"},
+        LookupCase{"苗栗縣", "通宵", kInsufficient}, LookupCase{"彰化縣", "大城", "527"},
+        LookupCase{"彰化縣", "大成", kInsufficient}, LookupCase{"雲林縣", "莿桐", "647"},
+        LookupCase{"雲林縣", "薊桐", kInsufficient}, LookupCase{"澎湖縣", "西嶼", "881"},
+        LookupCase{"澎湖縣", "西峽", kInsufficient}, LookupCase{"屏東縣", "崁頂", "924"},
+        LookupCase{"屏東縣", "嵌頂", kInsufficient}, LookupCase{"屏東縣", "滿州", "947"},
+        LookupCase{"屏東縣", "滿洲", kInsufficient},
         // The mended name in 彰化縣: the offered 溪州 has a code, the variant 溪洲 none.
         LookupCase{"彰化縣", "溪州", "524"}, LookupCase{"彰化縣", "溪洲", kInsufficient},
         LookupCase{"高雄縣", "林園", "832"}));

@@ -10,7 +10,7 @@ namespace postal {
 namespace {
 
 TEST(LoadTextHeadTest, AgreesWithTextHeadForEveryLength) {
-  const std::string text = "臺北市南海群島abc 滿洲";
+  const std::string text = "臺北市南海群島abc 滿州";
   for (std::size_t length = 0; length <= text.size(); ++length) {
     const std::string_view prefix(text.data(), length);
     EXPECT_EQ(LoadTextHead(prefix), TextHead(prefix)) << length;
