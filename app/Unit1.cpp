@@ -35,11 +35,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     ComboBox1->Items.Add(county.name);
   setWindowIcon(QPixmap(quelvar_icon_xpm));
 
-  ComboBox1->OnChange = Bind(this, &TForm1::ComboBox1Change);
-  Button1->OnClick = Bind(this, &TForm1::Button1Click);
-  Button2->OnClick = Bind(this, &TForm1::Button2Click);
-  ComboBox2->OnClick = Bind(this, &TForm1::ComboBox2Click);
-  ComboBox2->OnChange = Bind(this, &TForm1::ComboBox2Change);
+  ComboBox1->OnChange = Bind(&TForm1::ComboBox1Change);
+  Button1->OnClick = Bind(&TForm1::Button1Click);
+  Button2->OnClick = Bind(&TForm1::Button2Click);
+  ComboBox2->OnClick = Bind(&TForm1::ComboBox2Click);
+  ComboBox2->OnChange = Bind(&TForm1::ComboBox2Change);
 }
 
 void TForm1::ComboBox1Change(TObject* /*Sender*/) {

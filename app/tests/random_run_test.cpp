@@ -3,9 +3,11 @@
 // small model of what the window must show, written from the rules of the window (the directory
 // is its only shared part). A fixed seed runs in the suite; QUELVAR_SEED picks another and
 // QUELVAR_ACTIONS the length. A failure prints the seed and every action up to it.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -111,6 +113,8 @@ class RandomRun {
       TypeIntoCodeBox();
     } else if (kind < 92) {
       DropDownAndClose(AnyBox());
+    } else if (kind < 96) {
+      ArrowsInDroppedList(AnyBox());
     } else {
       PickWithMouse(Box::Town);
     }
@@ -164,6 +168,8 @@ class RandomRun {
   }
 
   void Picked(Box box, int row) {
+    // A click on the selected item, while the box shows it, changes nothing.
+    if (row == Row(box) && Text(box) == Item(box, row)) return;
     Row(box) = row;
     Text(box) = Item(box, row);
     Changed(box);
@@ -258,6 +264,23 @@ class RandomRun {
     QTest::keyClick(Widget(box), key);
     const int row = Row(box) + (key == Qt::Key_Down ? 1 : -1);
     if (row >= 0 && row < Count(box)) Picked(box, row);
+  }
+
+  // Each arrow in the dropped list picks at once; closing the list picks nothing more.
+  void ArrowsInDroppedList(Box box) {
+    Log(std::string("drop the list of the ") + Name(box) + " down");
+    input::Drop(Widget(box));
+    for (int presses = Uniform(1, 3); presses > 0; --presses) {
+      const bool down = Uniform(0, 1) == 0;
+      Log(down ? "Down in the dropped list" : "Up in the dropped list");
+      QTest::keyClick(Widget(box)->view(), down ? Qt::Key_Down : Qt::Key_Up);
+      if (Count(box) == 0) continue;
+      const int row = Row(box) < 0 ? 0 : std::clamp(Row(box) + (down ? 1 : -1), 0, Count(box) - 1);
+      if (row != Row(box)) Picked(box, row);
+    }
+    const Qt::Key close = Pick(std::vector<Qt::Key>{Qt::Key_Return, Qt::Key_Escape});
+    Log("key " + QKeySequence(close).toString().toStdString() + " closes the list");
+    QTest::keyClick(Widget(box)->view(), close);
   }
 
   void Confirm() {

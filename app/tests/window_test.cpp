@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window driven by real input: typical runs of choosing a county and a town, the keys
 // that must do nothing, and a failure inside a handler.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,9 @@ std::function<void(TForm1&)> TypeCounty(const QString& text) {
 std::function<void(TForm1&)> Key(TComboBox* TForm1::*box, Qt::Key key) {
   return [box, key](TForm1& f) { QTest::keyClick(f.*box, key); };
 }
+std::function<void(TForm1&)> DroppedKey(Qt::Key key) {
+  return [key](TForm1& f) { QTest::keyClick(f.ComboBox1->view(), key); };
+}
 std::function<void(TForm1&)> Confirm() {
   return [](TForm1& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); };
 }
@@ -60,6 +64,7 @@ TEST_P(TypicalRunTest, EachStepShowsWhatTheRulesSay) {
 }
 
 const Towns kTaipei = TownsOf("臺北市");
+const std::string kLabel(postal::texts::kCodeLabel);
 const std::string kPrompt(kTownPrompt);
 const std::string kData(kChoosingData);
 const std::string kNone(kNoCounty);
@@ -132,12 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
                 {"press 確定", Confirm(), {"947", "滿州", TownsOf("屏東縣")}},
                 {"pick 連江縣", PickCounty("連江縣"), {kData, kPrompt, TownsOf("連江縣")}},
             }},
-        Run{"SameCountyAgainRebuildsTheList",
+        Run{"ClickOnTheSelectedItemsKeepsTheCode",
+            {
+                {"pick 臺北市", PickCounty("臺北市"), {kData, kPrompt, kTaipei}},
+                {"pick 中山區", PickTown("中山區"), {kData, "中山區", kTaipei}},
+                {"press 確定", Confirm(), {"104", "中山區", kTaipei}},
+                {"click 臺北市 again", PickCounty("臺北市"), {"104", "中山區", kTaipei}},
+                {"click 中山區 again", PickTown("中山區"), {"104", "中山區", kTaipei}},
+            }},
+        Run{"SameCountyAfterAnEditRebuildsTheList",
             {
                 {"pick 臺北市", PickCounty("臺北市"), {kData, kPrompt, kTaipei}},
                 {"pick 中正區", PickTown("中正區"), {kData, "中正區", kTaipei}},
+                {"type x", TypeCounty("x"), {kData, kNone, {}}},
                 {"pick 臺北市", PickCounty("臺北市"), {kData, kPrompt, kTaipei}},
                 {"press 確定", Confirm(), {kInsufficient, kPrompt, kTaipei}},
+            }},
+        Run{"ArrowsInTheDroppedCountyList",
+            {
+                {"drop the county list",
+                 [](TForm1& f) { input::Drop(f.ComboBox1); },
+                 {kLabel, kPrompt, {}}},
+                {"Down", DroppedKey(Qt::Key_Down), {kData, kPrompt, kTaipei}},
+                {"Down", DroppedKey(Qt::Key_Down), {kData, kPrompt, TownsOf("基隆市")}},
+                {"Enter", DroppedKey(Qt::Key_Return), {kData, kPrompt, TownsOf("基隆市")}},
+                {"pick 中正區", PickTown("中正區"), {kData, "中正區", TownsOf("基隆市")}},
+                {"press 確定", Confirm(), {"202", "中正區", TownsOf("基隆市")}},
             }},
         Run{"MendedChanghuaTown",
             {

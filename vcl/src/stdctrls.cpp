@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <limits>
+#include <utility>
 
 #include "vcl/forms.h"
 
@@ -15,8 +16,23 @@ bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-}  // namespace
+// The keys with which a list moves its selection.
+bool MovesSelection(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return !(event->modifiers() & Qt::AltModifier);  // Alt+Down and Alt+Up close the list
+    default:
+      return false;
+  }
+}
 
+// Runs a handler the way every event of the layer is dispatched: a failure inside it is shown
+// in the application's error box and the program goes on.
 void Dispatch(const TNotifyEvent& handler, TObject* sender) {
   if (!handler) return;
   try {
@@ -26,21 +42,40 @@ void Dispatch(const TNotifyEvent& handler, TObject* sender) {
   }
 }
 
+// Writing the text a box already shows would still reset its cursor and selection; it must leave
+// the box untouched.
+void ShowText(QLineEdit& edit, const QString& text) {
+  if (edit.text() != text) edit.setText(text);
+}
+
+// Qt empties or replaces a box's text when its list changes; the program's changes to the list
+// must leave the shown text as it was.
+class KeepShownText {
+ public:
+  explicit KeepShownText(QComboBox& box) : edit_(*box.lineEdit()), shown_(edit_.text()) {}
+  KeepShownText(const KeepShownText&) = delete;
+  KeepShownText& operator=(const KeepShownText&) = delete;
+  ~KeepShownText() { ShowText(edit_, shown_); }
+
+ private:
+  QLineEdit& edit_;
+  QString shown_;
+};
+
+}  // namespace
+
 void TComboBoxItems::Clear() {
-  // Qt's clear() also empties the edit field; the box must keep showing its text.
-  const QString shown = box_.lineEdit()->text();
+  const KeepShownText keep(box_);
   box_.clear();
-  box_.lineEdit()->setText(shown);
 }
 
 void TComboBoxItems::Add(std::string_view text) {
+  const KeepShownText keep(box_);
   const int before = box_.count();
-  const QString shown = box_.lineEdit()->text();
   box_.addItem(QString::fromUtf8(text));
   if (box_.count() != before + 1) throw Exception("Unable to insert a line");
-  // Qt makes the first item of an empty box current and shows it; nothing may be selected.
+  // Qt makes the first item of an empty box current; nothing may be selected.
   if (box_.currentIndex() != -1) box_.setCurrentIndex(-1);
-  if (box_.lineEdit()->text() != shown) box_.lineEdit()->setText(shown);
 }
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
@@ -57,16 +92,13 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   // activated and textEdited come from the user's actions only, never from the program's.
-  connect(this, &QComboBox::activated, this, &TComboBox::Picked);
+  connect(this, &QComboBox::activated, this, &TComboBox::Activated);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Edited);
 }
 
 std::string TComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
-void TComboBox::SetText(std::string_view text) {
-  const QString wanted = QString::fromUtf8(text);
-  if (lineEdit()->text() != wanted) lineEdit()->setText(wanted);
-}
+void TComboBox::SetText(std::string_view text) { ShowText(*lineEdit(), QString::fromUtf8(text)); }
 
 void TComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
@@ -82,39 +114,82 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TComboBox::showPopup() {
-  // Qt drops nothing for an empty list; the user sees one empty row that cannot be picked.
+  // The dropped list is made on first use; asking for it earlier would lay out every item at
+  // start-up.
+  list_ = view();
+  // Qt drops nothing for an empty list; the user sees one empty row that cannot be picked. The
+  // items are Chinese names, and where Chinese comes from a taller fallback face than the box's
+  // own, their rows are taller than an empty one: the row is measured as one holding Chinese.
   if (count() == 0) {
     const QSignalBlocker quiet(this);
-    const QString shown = lineEdit()->text();
-    addItem(QString());
-    if (auto* items = qobject_cast<QStandardItemModel*>(model()))
-      items->item(0)->setFlags(Qt::NoItemFlags);
+    const KeepShownText keep(*this);
+    addItem(QStringLiteral("臺"));
     setCurrentIndex(-1);
-    lineEdit()->setText(shown);
+    if (auto* items = qobject_cast<QStandardItemModel*>(model())) {
+      QStandardItem* row = items->item(0);
+      row->setSizeHint(list_->sizeHintForIndex(row->index()));
+      row->setText(QString());
+      row->setFlags(Qt::NoItemFlags);
+    }
     placeholder_ = true;
   }
-  // The dropped list is made on first use; asking for it earlier would lay out every item at
-  // start-up. Installing the same filter again changes nothing.
-  view()->parentWidget()->installEventFilter(this);
+  beforeClick_.reset();
+  // Installing the same filter again changes nothing; installed after Qt's own, it sees the
+  // list's keys and clicks first.
+  list_->parentWidget()->installEventFilter(this);
+  list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
   QComboBox::showPopup();
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched == view()->parentWidget()) RemovePlaceholder();
+  if (list_ == nullptr) return QComboBox::eventFilter(watched, event);
+  if (watched == list_->parentWidget()) {
+    if (event->type() == QEvent::Hide) RemovePlaceholder();
+  } else if (watched == list_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Qt picks the highlighted row on Enter, the first row even when nothing was moved to; the
+    // arrows have picked already, so Enter only closes the list.
+    if (event->type() == QEvent::ShortcutOverride && IsEnter(key)) {
+      hidePopup();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && MovesSelection(key)) return MoveInDroppedList(key);
+  } else if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // Qt reports a click on the selected item as a pick; only a click that changes what the box
+    // shows is one. Activated decides, once Qt has handled the click.
+    beforeClick_ = Shown{currentIndex(), lineEdit()->text()};
+  }
   return QComboBox::eventFilter(watched, event);
 }
 
-void TComboBox::RemovePlaceholder() {
-  if (!placeholder_) return;
-  placeholder_ = false;
-  const QSignalBlocker quiet(this);
-  const QString shown = lineEdit()->text();
-  removeItem(0);
-  lineEdit()->setText(shown);
+// In the dropped list Qt's arrows only move a highlight, which Enter turns into a pick; here each
+// move of the selection is a pick at once, and the list stays open.
+bool TComboBox::MoveInDroppedList(QKeyEvent* event) {
+  // Move from the selection, not from wherever the pointer left the highlight.
+  const QModelIndex selected =
+      currentIndex() < 0 ? QModelIndex() : model()->index(currentIndex(), modelColumn());
+  list_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
+  // The list moves its highlight as usual, past this filter.
+  static_cast<QObject*>(list_)->event(event);
+  const QModelIndex moved = list_->currentIndex();
+  if (moved.isValid() && (moved.flags() & Qt::ItemIsEnabled)) PickRow(moved.row());
+  return true;
 }
 
-void TComboBox::Picked() {
-  // Qt has already shown the picked item's text.
+void TComboBox::PickRow(int row) {
+  if (row == currentIndex()) return;
+  setCurrentIndex(row);  // shows the item's text
+  RaisePick();
+}
+
+void TComboBox::Activated(int row) {
+  const std::optional<Shown> before = std::exchange(beforeClick_, std::nullopt);
+  if (before && before->row == row && before->text == itemText(row)) return;
+  RaisePick();  // Qt has already shown the picked item's text
+}
+
+void TComboBox::RaisePick() {
   Dispatch(
       [this](TObject* sender) {
         if (OnClick) OnClick(sender);
@@ -125,15 +200,19 @@ void TComboBox::Picked() {
 
 void TComboBox::Edited() { Dispatch(OnChange, this); }
 
+void TComboBox::RemovePlaceholder() {
+  if (!placeholder_) return;
+  placeholder_ = false;
+  const QSignalBlocker quiet(this);
+  const KeepShownText keep(*this);
+  removeItem(0);
+}
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 std::string TEdit::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(std::string_view text) {
-  // Setting the same text would still reset the cursor and selection.
-  const QString wanted = QString::fromUtf8(text);
-  if (this->text() != wanted) setText(wanted);
-}
+void TEdit::SetText(std::string_view text) { ShowText(*this, QString::fromUtf8(text)); }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick, this); });

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,117 @@ TEST_F(ComboBoxTest, PickByArrowKeysRaisesClickThenChange) {
   QTest::keyClick(box, Qt::Key_Up);
   EXPECT_EQ(events, (Events{"click:臺北市", "change:臺北市", "click:基隆市", "change:基隆市",
                             "click:臺北市", "change:臺北市"}));
+}
+
+struct DroppedListKeys {
+  std::string name;
+  int selected;  // row picked before the list is dropped, or -1
+  std::vector<Qt::Key> keys;
+  Events expected;
+};
+
+void PrintTo(const DroppedListKeys& c, std::ostream* os) { *os << c.name; }
+
+class DroppedListKeysTest : public ComboBoxTest,
+                            public testing::WithParamInterface<DroppedListKeys> {};
+
+TEST_P(DroppedListKeysTest, EachMoveOfTheSelectionIsAPickAndTheListStaysOpen) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  if (GetParam().selected >= 0) input::ClickItem(box, GetParam().selected);
+  events.clear();
+  input::Drop(box);
+  for (const Qt::Key key : GetParam().keys) QTest::keyClick(box->view(), key);
+  EXPECT_EQ(events, GetParam().expected);
+  EXPECT_TRUE(box->view()->isVisible());
+  box->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DroppedListKeysTest,
+    testing::Values(
+        DroppedListKeys{
+            "DownFromNothingPicksTheFirst", -1, {Qt::Key_Down}, {"click:臺北市", "change:臺北市"}},
+        DroppedListKeys{"DownDownUp",
+                        0,
+                        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
+                        {"click:基隆市", "change:基隆市", "click:台北縣", "change:台北縣",
+                         "click:基隆市", "change:基隆市"}},
+        DroppedListKeys{"UpAtTheFirstAndDownAtTheLastPickNothing",
+                        2,
+                        {Qt::Key_Down, Qt::Key_Home, Qt::Key_Up},
+                        {"click:臺北市", "change:臺北市"}},
+        DroppedListKeys{"HomeAndEnd",
+                        1,
+                        {Qt::Key_End, Qt::Key_Home},
+                        {"click:台北縣", "change:台北縣", "click:臺北市", "change:臺北市"}},
+        DroppedListKeys{"PageDownAndPageUp",
+                        0,
+                        {Qt::Key_PageDown, Qt::Key_PageUp},
+                        {"click:台北縣", "change:台北縣", "click:臺北市", "change:臺北市"}}));
+
+// The ways a dropped list is closed without a pick.
+struct CloseWay {
+  std::string name;
+  std::function<void(TComboBox*, TButton*)> close;
+};
+
+void PrintTo(const CloseWay& c, std::ostream* os) { *os << c.name; }
+
+class ClosingTheListTest : public ComboBoxTest, public testing::WithParamInterface<CloseWay> {
+ protected:
+  void Close() {
+    GetParam().close(box, button);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !box->view()->isVisible(); })) << "still open";
+  }
+};
+
+TEST_P(ClosingTheListTest, RaisesNothingWithoutAMoveOfTheSelection) {
+  Fill({"臺北市", "基隆市"});
+  box->SetText("abc");
+  input::Drop(box);
+  Close();
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(box->Text(), "abc");
+  EXPECT_EQ(box->currentIndex(), -1);
+}
+
+TEST_P(ClosingTheListTest, KeepsThePicksMadeInItAndRaisesNothingMore) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  input::Drop(box);
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  Close();
+  EXPECT_EQ(events, (Events{"click:臺北市", "change:臺北市", "click:基隆市", "change:基隆市"}));
+  EXPECT_EQ(box->Text(), "基隆市");
+  EXPECT_EQ(box->currentIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingTheListTest,
+    testing::Values(CloseWay{"Enter", [](TComboBox* b,
+                                         TButton*) { QTest::keyClick(b->view(), Qt::Key_Return); }},
+                    CloseWay{
+                        "Escape",
+                        [](TComboBox* b, TButton*) { QTest::keyClick(b->view(), Qt::Key_Escape); }},
+                    CloseWay{"ClickOutside",
+                             [](TComboBox* b, TButton* outside) {
+                               input::ClickWhileDropped(b, outside, outside->rect().center());
+                             }},
+                    CloseWay{"ArrowButton", [](TComboBox* b, TButton*) {
+                               input::ClickWhileDropped(b, b, input::ArrowButton(b));
+                             }}));
+
+TEST_F(ComboBoxTest, ClickOnTheSelectedItemIsAPickOnlyWhereTheTextDiffersFromIt) {
+  Fill({"臺北市", "基隆市"});
+  input::ClickItem(box, 1);
+  events.clear();
+  input::ClickItem(box, 1);
+  EXPECT_EQ(events, Events{});
+  QTest::keyClick(box, Qt::Key_End);
+  input::Type(box, "x");
+  input::ClickItem(box, 1);
+  EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
+  EXPECT_EQ(box->Text(), "基隆市");
 }
 
 TEST_F(ComboBoxTest, EachTypedCharacterRaisesOneChangeWithExactlyTheTypedText) {

@@ -9,21 +9,29 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
-namespace input {
-namespace {
+#include <gtest/gtest.h>
 
-void OpenWithMouse(QComboBox* box) {
+namespace input {
+
+QPoint ArrowButton(QComboBox* box) {
   QStyleOptionComboBox option;
   option.initFrom(box);
   option.editable = true;
   option.subControls = QStyle::SC_All;
-  const QRect arrow =
-      box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
-  QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
-  QTRY_VERIFY(box->view()->isVisible());
+  return box->style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box)
+      .center();
 }
 
-}  // namespace
+void Drop(QComboBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, ArrowButton(box));
+  EXPECT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); })) << "no list dropped";
+}
+
+void ClickWhileDropped(QComboBox* box, QWidget* widget, QPoint where) {
+  QWidget* list = box->view()->parentWidget();
+  QTest::mouseClick(list, Qt::LeftButton, {}, list->mapFromGlobal(widget->mapToGlobal(where)));
+}
 
 void Type(QWidget* widget, const QString& text) {
   for (const QChar c : text)
@@ -37,7 +45,7 @@ void Commit(QWidget* widget, const QString& text) {
 }
 
 int DropDownRows(QComboBox* box) {
-  OpenWithMouse(box);
+  Drop(box);
   QAbstractItemView* view = box->view();
   const int rowHeight = box->count() > 0 ? view->sizeHintForRow(0) : 0;
   const int rows = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
@@ -46,14 +54,14 @@ int DropDownRows(QComboBox* box) {
 }
 
 int DropDownHeight(QComboBox* box) {
-  OpenWithMouse(box);
+  Drop(box);
   const int height = box->view()->parentWidget()->height();
   box->hidePopup();
   return height;
 }
 
 void ClickItem(QComboBox* box, int row) {
-  OpenWithMouse(box);
+  Drop(box);
   QAbstractItemView* view = box->view();
   const QModelIndex index = view->model()->index(row, box->modelColumn());
   view->scrollTo(index, QAbstractItemView::PositionAtCenter);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,16 @@ void Type(QWidget* widget, const QString& text);
 
 // Commits `text` through an input method, the way Chinese text usually arrives.
 void Commit(QWidget* widget, const QString& text);
+
+// The middle of the box's arrow button, in the box's coordinates.
+QPoint ArrowButton(QComboBox* box);
+
+// Drops the box's list down with a click on its arrow button.
+void Drop(QComboBox* box);
+
+// A click at `where` in `widget` while the box's list is dropped down. The dropped list holds
+// the mouse, so the click reaches the list first, outside its area.
+void ClickWhileDropped(QComboBox* box, QWidget* widget, QPoint where);
 
 // Drops the box's list down with the mouse and returns the number of rows it shows.
 int DropDownRows(QComboBox* box);

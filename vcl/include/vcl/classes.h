@@ -19,12 +19,6 @@ class TComponent : public TObject {};
 // An event handler; it is told which control raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Binds a handler method of a form to an event.
-template <class Form>
-TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*)) {
-  return [form, handler](TObject* sender) { (form->*handler)(sender); };
-}
-
 // A failure that the application reports in its error box; the message is UTF-8.
 class Exception : public std::runtime_error {
  public:

@@ -24,6 +24,13 @@ class TForm : public QWidget, public TComponent {
   // border); called once the controls exist.
   void Loaded();
 
+  // Binds a handler method of the form to an event.
+  template <class Form>
+  TNotifyEvent Bind(void (Form::*handler)(TObject*)) {
+    auto* form = static_cast<Form*>(this);
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+  }
+
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,8 @@ class TComboBoxItems {
 };
 
 // A drop-down box with an editable text. Only the user's own actions raise its events: a pick
-// from the list raises OnClick then OnChange, an edit of the text raises OnChange.
+// (a click on an item, or an arrow key that moves the selection, the list dropped down or not)
+// raises OnClick then OnChange, an edit of the text raises OnChange.
 class TComboBox : public QComboBox, public TComponent {
  public:
   explicit TComboBox(QWidget* parent = nullptr);
@@ -45,11 +48,22 @@ class TComboBox : public QComboBox, public TComponent {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Picked();
+  // What the box shows: its selected row and its text.
+  struct Shown {
+    int row;
+    QString text;
+  };
+
+  bool MoveInDroppedList(QKeyEvent* event);
+  void PickRow(int row);
+  void Activated(int row);
+  void RaisePick();
   void Edited();
   void RemovePlaceholder();
 
+  QAbstractItemView* list_ = nullptr;  // the dropped list, once it has been made
   bool placeholder_ = false;
+  std::optional<Shown> beforeClick_;
 };
 
 // A single-line text box.
@@ -76,7 +90,3 @@ class TLabel : public QLabel, public TComponent {
  public:
   explicit TLabel(QWidget* parent = nullptr);
 };
-
-// Runs a handler the way every event of the layer is dispatched: a failure inside it is shown
-// in the application's error box and the program goes on.
-void Dispatch(const TNotifyEvent& handler, TObject* sender);
