@@ -17,6 +17,17 @@ struct Overloaded : Handlers... {
 template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
+// What choosing a county does, applied to the code box and the town box.
+void Apply(TForm1& form, const postal::Effect& effect) {
+  std::visit(Overloaded{
+                 [&form](const postal::SetCodeText& e) { form.Edit1->SetText(e.text); },
+                 [&form](const postal::SetTownText& e) { form.ComboBox2->SetText(e.text); },
+                 [&form](const postal::ClearTownList&) { form.ComboBox2->Items.Clear(); },
+                 [&form](const postal::AppendTown& e) { form.ComboBox2->Items.Add(e.text); },
+             },
+             effect);
+}
+
 }  // namespace
 
 TForm1* Form1 = nullptr;
@@ -44,7 +55,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
 void TForm1::ComboBox1Change(TObject* /*Sender*/) {
   const std::string county = ComboBox1->Text();
-  for (const postal::Effect& effect : postal::SelectCounty(county)) Apply(effect);
+  for (const postal::Effect& effect : postal::SelectCounty(county)) Apply(*this, effect);
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
@@ -56,13 +67,3 @@ void TForm1::Button2Click(TObject* /*Sender*/) { Close(); }
 void TForm1::ComboBox2Click(TObject* /*Sender*/) { Edit1->SetText(postal::texts::kChoosingTown); }
 
 void TForm1::ComboBox2Change(TObject* /*Sender*/) { Edit1->SetText(postal::texts::kChoosingData); }
-
-void TForm1::Apply(const postal::Effect& effect) {
-  std::visit(Overloaded{
-                 [this](const postal::SetCodeText& e) { Edit1->SetText(e.text); },
-                 [this](const postal::SetTownText& e) { ComboBox2->SetText(e.text); },
-                 [this](const postal::ClearTownList&) { ComboBox2->Items.Clear(); },
-                 [this](const postal::AppendTown& e) { ComboBox2->Items.Add(e.text); },
-             },
-             effect);
-}

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "postal/selection.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 
@@ -22,9 +21,6 @@ class TForm1 : public TForm {
   void ComboBox2Change(TObject* Sender);
 
   explicit TForm1(TComponent* Owner);
-
- private:
-  void Apply(const postal::Effect& effect);
 };
 
 extern TForm1* Form1;

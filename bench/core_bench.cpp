@@ -45,7 +45,8 @@ void BM_HashLookup(benchmark::State& state) {
   for (auto _ : state) {
     key.assign(county).append(1, '\n').append(town);
     const auto found = codes.find(key);
-    benchmark::DoNotOptimize(found == codes.end() ? insufficient : found->second);
+    const std::string* code = found == codes.end() ? &insufficient : &found->second;
+    benchmark::DoNotOptimize(code);
   }
 }
 BENCHMARK(BM_HashLookup)->DenseRange(0, 2);

@@ -23,11 +23,16 @@ class TableReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 
+  // False when a figure could not be printed for want of a median.
+  bool Complete() const { return complete_; }
+
  private:
   std::vector<Figure> figures_;
   std::map<std::string, double> medianNanoseconds_;
   std::map<std::string, std::map<std::string, double>> counters_;
+  bool complete_ = true;
 };
 
-// Runs the registered benchmarks with repetitions and prints the table of `figures`.
+// Runs the registered benchmarks with repetitions and prints the table of `figures`. Returns 1
+// when a figure is missing.
 int RunBenchmarks(int argc, char** argv, std::vector<TableReporter::Figure> figures);

@@ -1,15 +1,17 @@
 #!/bin/sh
-# Installs the Debian packages the build, the program and its tests need; only those missing.
+# Installs the Debian packages that are missing for building and running the program, and with
+# "all", for everything the tests, the fuzzing and the benchmarks use as well.
+#   install-deps.sh [all]
 set -eu
 
-packages="
-  cmake ninja-build g++ pkg-config git
-  libgtest-dev libbenchmark-dev
-  clang clang-format clang-tidy
-  qt6-base-dev qt6-wayland
+program="
+  cmake ninja-build g++ qt6-base-dev qt6-wayland
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
-  xvfb xauth x11-utils x11-apps netpbm weston
-  dpkg-dev file desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian groff-base
+  xvfb xauth x11-utils x11-apps netpbm
+"
+checks="
+  git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
+  weston dpkg-dev file lintian groff-base desktop-file-utils appstream binutils-mingw-w64-x86-64
 "
 
 sudo=""
@@ -33,7 +35,9 @@ install_missing() {
 }
 
 # shellcheck disable=SC2086
-install_missing $packages
+install_missing $program
+[ "${1:-}" = all ] || exit 0
+# shellcheck disable=SC2086
+install_missing $checks
 # The sanitizers' runtime is packaged under clang's own major version (14 on Debian 12, 19 on 13).
-clang_major=$(clang -dumpversion | cut -d. -f1)
-install_missing "libclang-rt-$clang_major-dev"
+install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"

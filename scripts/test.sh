@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer (leaks included), and a short fuzzing run of the core.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh all
 for preset in default asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"

@@ -36,7 +36,8 @@ std::function<void(TForm1&)> PickTown(const std::string& town) {
 std::function<void(TForm1&)> TypeCounty(const QString& text) {
   return [text](TForm1& f) { input::Type(f.ComboBox1, text); };
 }
-std::function<void(TForm1&)> Key(TComboBox* TForm1::*box, Qt::Key key) {
+using BoxOfForm = TComboBox* TForm1::*;
+std::function<void(TForm1&)> Key(BoxOfForm box, Qt::Key key) {
   return [box, key](TForm1& f) { QTest::keyClick(f.*box, key); };
 }
 std::function<void(TForm1&)> DroppedKey(Qt::Key key) {

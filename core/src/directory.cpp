@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "postal/directory.h"
 
-#include "postal/directory.h"
 #include "same_text.h"
 
 namespace postal {

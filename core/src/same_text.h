@@ -13,7 +13,7 @@ namespace postal {
 // TextHead with word loads instead of a loop over bytes: it runs once per search, and the byte
 // loop would cost as much as the whole scan.
 inline std::uint64_t LoadTextHead(std::string_view text) {
-  if constexpr (std::endian::native != std::endian::little) return TextHead(text);
+  if constexpr (std::endian::native != std::endian::little) return detail::TextHead(text);
   const char* p = text.data();
   if (text.size() >= 8) {
     std::uint64_t head;
@@ -28,7 +28,7 @@ inline std::uint64_t LoadTextHead(std::string_view text) {
     std::memcpy(&high, p + text.size() - 4, 4);
     return std::uint64_t{low} | (std::uint64_t{high} << (8 * (text.size() - 4)));
   }
-  return TextHead(text);
+  return detail::TextHead(text);
 }
 
 // A text being searched for, with its head computed once for the whole scan.
@@ -43,7 +43,7 @@ struct SoughtText {
 // bytes, so one word comparison settles them; the rest is compared only when those agree.
 template <class Named>
 bool SameText(const Named& named, const SoughtText& sought) {
-  return named.head == sought.head && named.name.size() == sought.text.size() &&
+  return detail::Heads::Of(named) == sought.head && named.name.size() == sought.text.size() &&
          (sought.text.size() <= 8 ||
           std::memcmp(named.name.data() + 8, sought.text.data() + 8, sought.text.size() - 8) == 0);
 }

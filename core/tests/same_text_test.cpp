@@ -13,12 +13,12 @@ TEST(LoadTextHeadTest, AgreesWithTextHeadForEveryLength) {
   const std::string text = "臺北市南海群島abc 滿州";
   for (std::size_t length = 0; length <= text.size(); ++length) {
     const std::string_view prefix(text.data(), length);
-    EXPECT_EQ(LoadTextHead(prefix), TextHead(prefix)) << length;
+    EXPECT_EQ(LoadTextHead(prefix), detail::TextHead(prefix)) << length;
   }
   for (const CountyRecord& county : PostalDirectory()) {
-    EXPECT_EQ(LoadTextHead(county.name), county.head) << county.name;
+    EXPECT_EQ(LoadTextHead(county.name), detail::Heads::Of(county)) << county.name;
     for (const LookupEntry& entry : county.entries)
-      EXPECT_EQ(LoadTextHead(entry.name), entry.head) << entry.name;
+      EXPECT_EQ(LoadTextHead(entry.name), detail::Heads::Of(entry)) << entry.name;
   }
 }
 

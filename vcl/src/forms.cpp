@@ -4,12 +4,15 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,11 +88,26 @@ void ScaleForm(QWidget& form, int numerator, int denominator) {
               MulDiv(form.height(), numerator, denominator));
 }
 
-// The program's name, as its title; the command line itself is not handed to Qt.
-std::string ProgramName() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("application") : path.filename().string();
+// Qt ends the process with an abort when it can start no platform, that is when there is no
+// display to show a window on, after lines of its own. While the platform starts, its lines are
+// held back: the abort becomes one line and a failed start, and otherwise they are let through.
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler qtMessageHandler = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type != QtFatalMsg) {
+    heldMessages.emplace_back(type, message);
+    return;
+  }
+  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  std::fprintf(stderr, "%s: there is no display to show the window on\n", qPrintable(program));
+  std::_Exit(1);
+}
+
+void PassHeldMessages() {
+  qInstallMessageHandler(qtMessageHandler);
+  for (const auto& [type, message] : std::exchange(heldMessages, {}))
+    qt_message_output(type, QMessageLogContext(), message);
 }
 
 }  // namespace
@@ -100,8 +118,11 @@ TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {}
 
 void TForm::Close() { close(); }
 
-// Fonts take effect as the description sets them, before the controls lay out their texts in any
-// other font: every change of font makes a control measure its text again.
+// How the description's settings take effect. uic sets each of the class library's settings as a
+// dynamic property of the control right after creating it, before the next control exists. The
+// form watches every child it gets, and applies a font setting as soon as it is set, before the
+// control first measures its text: each change of font would make it measure again. The form's
+// own settings (place, border, text height) wait for Loaded, once every control exists.
 bool TForm::event(QEvent* event) {
   if (event->type() == QEvent::ChildAdded) {
     static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
@@ -141,10 +162,16 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 void TApplication::Initialize() {
   if (QApplication::instance() == nullptr) {
-    static std::string name = ProgramName();
+    // The command line is not handed to Qt.
     static int argc = 1;
-    static char* argv[] = {name.data(), nullptr};
+    static char name[] = "application";
+    static char* argv[] = {name, nullptr};
+    qtMessageHandler = qInstallMessageHandler(HoldMessage);
     platform_ = std::make_unique<QApplication>(argc, argv);
+    PassHeldMessages();
+    // The program's own name, as its title.
+    QApplication::setApplicationName(
+        QFileInfo(QApplication::applicationFilePath()).completeBaseName());
   }
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -8,35 +8,34 @@
 #include <span>
 #include <string_view>
 
-namespace postal {
+#include "postal/detail/text_head.h"
 
-// The first eight bytes of a text in one word (zero-padded), so that a scan can tell most names
-// apart with a single comparison.
-constexpr std::uint64_t TextHead(std::string_view text) {
-  std::uint64_t head = 0;
-  for (std::size_t i = 0; i < text.size() && i < 8; ++i)
-    head |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-  return head;
-}
+namespace postal {
 
 // One town of a county: its name and its three-digit code.
 struct LookupEntry {
   constexpr LookupEntry(std::string_view name, std::string_view code)
-      : name(name), code(code), head(TextHead(name)) {}
+      : name(name), code(code), head_(detail::TextHead(name)) {}
 
   std::string_view name;
   std::string_view code;
-  std::uint64_t head;
+
+ private:
+  friend struct detail::Heads;
+  std::uint64_t head_;
 };
 
 // One county or city with its towns, in the order the town box offers them.
 struct CountyRecord {
   constexpr CountyRecord(std::string_view name, std::span<const LookupEntry> entries)
-      : name(name), entries(entries), head(TextHead(name)) {}
+      : name(name), entries(entries), head_(detail::TextHead(name)) {}
 
   std::string_view name;
   std::span<const LookupEntry> entries;
-  std::uint64_t head;
+
+ private:
+  friend struct detail::Heads;
+  std::uint64_t head_;
 };
 
 // The town names of one county, in order; a plain range so it needs no range adaptors.

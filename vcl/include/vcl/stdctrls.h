@@ -12,6 +12,11 @@
 
 #include "vcl/classes.h"
 
+// The controls declare no signals, slots or properties of their own (their events are plain
+// members), so they carry no Q_OBJECT and need no meta-object: to Qt each is its Qt base class.
+// className() reports "QComboBox", and qobject_cast finds only the base; use dynamic_cast to
+// reach a control of this layer.
+
 class TComboBox;
 
 // The list of a combo box, as the program changes it: emptied, appended to.

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Fails if groff warns about the manual page, read as bytes or as UTF-8 text (as man reads it).
+#   check_manual_page.sh GROFF PAGE
+set -eu
+groff=$1
+page=$2
+warnings=$("$groff" -ww -z -man "$page" 2>&1; "$groff" -ww -z -k -Tutf8 -man "$page" 2>&1)
+[ -z "$warnings" ] || {
+  echo "FAIL: groff warns:"
+  echo "$warnings"
+  exit 1
+}
+echo "$(basename "$page") renders without warnings"

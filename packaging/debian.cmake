@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: MIT
+# What a Debian system expects beside the program: the manual page and the changelog compressed
+# as Debian compresses them (gzip -9, no timestamp), the licence as a machine-readable copyright
+# file made from LICENSE, and the package itself.
+
+# LICENSE's copyright line, and its licence text as the copyright format writes it.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
+set(QUELVAR_COPYRIGHT "${CMAKE_MATCH_1}")
+string(FIND "${license}" "Permission is hereby granted" start)
+string(SUBSTRING "${license}" ${start} -1 text)
+string(STRIP "${text}" text)
+string(REPLACE "\n\n" "\n.\n" text "${text}")
+string(REPLACE "\n" "\n " text "${text}")
+set(QUELVAR_LICENSE_TEXT " ${text}")
+configure_file(debian/copyright.in copyright @ONLY)
+
+execute_process(COMMAND date -u -R -d "${QUELVAR_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE QUELVAR_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(debian/changelog.in changelog @ONLY)
+
+foreach(file changelog quelvar.1)
+  if(file STREQUAL quelvar.1)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  else()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${file})
+  endif()
+  add_custom_command(OUTPUT ${file}.gz
+                     COMMAND gzip -9 -n -c ${source} > ${file}.gz
+                     DEPENDS ${source})
+  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
+endforeach()
+add_custom_target(debian_docs ALL DEPENDS ${compressed})
+
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${docdir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the libraries do not say: Qt's platform plugins, and the faces the window is drawn in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-arphic-uming, fonts-dejavu-core, fonts-liberation")
+# Wayland sessions show the window natively with Qt's Wayland plugin; without it, through X.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the postal code of a town in Taiwan")
+# CPack puts the summary first and the lines below after it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small window for looking up Taiwan's three-digit postal codes. Pick a
+county or city, then one of its towns, and press the confirm button: the
+town's code appears.
+.
+The directory of 26 counties and cities and their 369 towns is built in,
+with names and codes as the postal service published them before the 2010
+mergers; the codes are still in use. The program needs no network and
+keeps no files. Its window is in Traditional Chinese.")
+# The packaged program is stripped; the build folder keeps the program with its debug information.
+set(CPACK_STRIP_FILES ON)

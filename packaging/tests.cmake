@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: MIT
+# Checks of the desktop files, the manual page, the package and the Windows resource; each is
+# registered where the tool it needs is found.
+quelvar_find_check_tool(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  add_test(NAME DesktopEntryIsValid COMMAND ${DESKTOP_FILE_VALIDATE}
+                                            ${CMAKE_CURRENT_SOURCE_DIR}/${app_id}.desktop)
+endif()
+
+quelvar_find_check_tool(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  add_test(NAME MetainfoIsValid
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_metainfo.sh ${APPSTREAMCLI}
+                   ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml ${PROJECT_VERSION})
+endif()
+
+quelvar_find_check_tool(GROFF groff)
+if(GROFF)
+  add_test(NAME ManualPageRendersWithoutWarnings
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_manual_page.sh ${GROFF}
+                   ${CMAKE_CURRENT_SOURCE_DIR}/quelvar.1)
+endif()
+
+quelvar_find_check_tool(WINDRES x86_64-w64-mingw32-windres)
+if(WINDRES)
+  add_test(NAME WindowsResourceCompiles
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resource.sh ${WINDRES}
+                   ${CMAKE_CURRENT_BINARY_DIR}/windows/quelvar.rc ${icons} ${PROJECT_VERSION}
+                   ${CMAKE_CURRENT_BINARY_DIR}/windows-resource)
+endif()
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  quelvar_find_check_tool(DPKG_DEB dpkg-deb)
+  quelvar_find_check_tool(LINTIAN lintian)
+  quelvar_find_check_tool(XVFB Xvfb)
+  if(DPKG_DEB AND LINTIAN AND XVFB AND DESKTOP_FILE_VALIDATE)
+    add_test(NAME DebianPackageInstallsAndRuns
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_package.sh ${PROJECT_BINARY_DIR}
+                     ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/package
+                     ${PROJECT_SOURCE_DIR}/scripts)
+  endif()
+endif()

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Starts the program on the X display in DISPLAY, waits until its window can be seen, saves a
+# screenshot of it if asked, and closes the program. Fails if the window does not appear.
+#   show-window.sh PROGRAM [SCREENSHOT]
+set -eu
+program=$1
+screenshot=${2:-}
+title="Quelvar v1.0"
+QT_QPA_PLATFORM=xcb "$program" &
+quelvar=$!
+trap 'kill "$quelvar" 2>/dev/null || true' EXIT
+tries=0
+until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$quelvar" 2>/dev/null; then
+    echo "The window did not appear." >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -n "$screenshot" ]; then
+  sleep 0.5 # let the first paint land
+  xwd -silent -name "$title" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
+fi
