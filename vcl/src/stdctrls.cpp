@@ -146,7 +146,8 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
   if (list_ == nullptr) return QComboBox::eventFilter(watched, event);
   if (watched == list_->parentWidget()) {
     if (event->type() == QEvent::Hide) RemovePlaceholder();
-  } else if (watched == list_) {
+  } else if (watched == list_ &&
+             (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Qt picks the highlighted row on Enter, the first row even when nothing was moved to; the
     // arrows have picked already, so Enter only closes the list.
