@@ -36,6 +36,18 @@ add_custom_target(debian_docs ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${docdir})
+# The one finding of lintian's that the package answers with an override (see the file). Only a
+# lintian that knows the finding accepts an override of it: the one of Debian 13 does, the one of
+# Debian 12, whose AppStream does not report it, calls the override an error.
+find_program(LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
+if(LINTIAN_EXPLAIN_TAGS)
+  execute_process(COMMAND ${LINTIAN_EXPLAIN_TAGS} appstream-metadata-validation-failed
+                  RESULT_VARIABLE unknown_tag OUTPUT_QUIET ERROR_QUIET)
+  if(unknown_tag EQUAL 0)
+    install(FILES debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME quelvar)
+  endif()
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
