@@ -134,8 +134,8 @@ void TComboBox::showPopup() {
     placeholder_ = true;
   }
   beforeClick_.reset();
-  // Installing the same filter again changes nothing; installed after Qt's own, it sees the
-  // list's keys and clicks first.
+  // Installed again at each drop, the filter stays ahead of Qt's own on the list, so that it sees
+  // the list's keys and clicks first.
   list_->parentWidget()->installEventFilter(this);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
