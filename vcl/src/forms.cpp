@@ -169,9 +169,12 @@ void TApplication::Initialize() {
     qtMessageHandler = qInstallMessageHandler(HoldMessage);
     platform_ = std::make_unique<QApplication>(argc, argv);
     PassHeldMessages();
-    // The program's own name, as its title.
+    // The program's own name, as its title, and for the window's class on X11, which Qt takes
+    // from argv[0] when it first shows a window.
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    static QByteArray program = QApplication::applicationName().toLocal8Bit();
+    argv[0] = program.data();
   }
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
