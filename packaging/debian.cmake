@@ -20,16 +20,11 @@ execute_process(COMMAND date -u -R -d "${QUELVAR_RELEASE_DATE} 12:00"
                 COMMAND_ERROR_IS_FATAL ANY)
 configure_file(debian/changelog.in changelog @ONLY)
 
-foreach(file changelog quelvar.1)
-  if(file STREQUAL quelvar.1)
-    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${file})
-  else()
-    set(source ${CMAKE_CURRENT_BINARY_DIR}/${file})
-  endif()
-  add_custom_command(OUTPUT ${file}.gz
-                     COMMAND gzip -9 -n -c ${source} > ${file}.gz
+foreach(source ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_SOURCE_DIR}/quelvar.1)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${name}.gz COMMAND gzip -9 -n -c ${source} > ${name}.gz
                      DEPENDS ${source})
-  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
+  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
 endforeach()
 add_custom_target(debian_docs ALL DEPENDS ${compressed})
 
