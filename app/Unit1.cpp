@@ -60,6 +60,8 @@ void TForm1::ComboBox1Change(TObject* /*Sender*/) {
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
   Edit1->SetText(postal::LookupPostalCode(ComboBox1->Text(), ComboBox2->Text()));
+  // The focus stays on the button, so screen readers would not read the answer by themselves.
+  Edit1->Announce();
 }
 
 void TForm1::Button2Click(TObject* /*Sender*/) { Close(); }

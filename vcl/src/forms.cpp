@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -88,11 +90,31 @@ void ScaleForm(QWidget& form, int numerator, int denominator) {
               MulDiv(form.height(), numerator, denominator));
 }
 
-// Qt ends the process with an abort when it can start no platform, that is when there is no
-// display to show a window on, after lines of its own. While the platform starts, its lines are
-// held back: the abort becomes one line and a failed start, and otherwise they are let through.
+// Qt's own texts in the form (the edit fields' menu) read in the form's language, whatever the
+// desktop's. Without Qt's translations at hand they stay in English.
+void UseQtTextsIn(QObject& form, const QLocale& language) {
+  auto* texts = new QTranslator(&form);
+  if (texts->load(language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(texts);
+  else
+    delete texts;
+}
+
+// Qt ends the process with an abort when it can start no platform, after lines of its own. While
+// the platform starts, its lines are held back: the abort becomes one line and a failed start, and
+// otherwise they are let through.
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
 QtMessageHandler qtMessageHandler = nullptr;
+
+// Why no platform started, in one line. A platform that was found but could not start had no
+// display to connect to; any other cause is told in Qt's own words.
+QString StartFailure(const QString& fatal) {
+  for (const auto& [type, message] : heldMessages)
+    if (message.contains("even though it was found"))
+      return "there is no display to show the window on";
+  const QString reason = heldMessages.empty() ? fatal : heldMessages.front().second;
+  return reason.section('\n', 0, 0);
+}
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
   if (type != QtFatalMsg) {
@@ -100,7 +122,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QS
     return;
   }
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  std::fprintf(stderr, "%s: there is no display to show the window on\n", qPrintable(program));
+  std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(StartFailure(message)));
   std::_Exit(1);
 }
 
@@ -146,7 +168,12 @@ void TForm::Loaded() {
   const int measured = QFontMetrics(font()).height();
   if (designed > 0 && measured != designed) ScaleForm(*this, measured, designed);
 
-  if (property(kLeft).isValid()) move(property(kLeft).toInt(), property(kTop).toInt());
+  // The place is in screen pixels; Qt places windows in its own, scaled ones.
+  if (property(kLeft).isValid()) {
+    const qreal ratio = devicePixelRatioF();
+    move(qRound(property(kLeft).toInt() / ratio), qRound(property(kTop).toInt() / ratio));
+  }
+  if (testAttribute(Qt::WA_SetLocale)) UseQtTextsIn(*this, locale());
   if (property(kBorderStyle).toString() == "bsSingle") {
     setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

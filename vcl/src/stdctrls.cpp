@@ -2,9 +2,12 @@
 #include "vcl/stdctrls.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <limits>
 #include <utility>
 
@@ -16,16 +19,21 @@ bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// The keys with which a list moves its selection.
+// F4, Alt+Down and Alt+Up drop the list or close it, and pick nothing.
+bool TogglesList(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_F4) return event->modifiers() == Qt::NoModifier;
+  return (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+         event->modifiers() & Qt::AltModifier;
+}
+
+// The keys that move the selection, dropped list or not; Home and End belong to the edit field.
 bool MovesSelection(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return !(event->modifiers() & Qt::AltModifier);  // Alt+Down and Alt+Up close the list
+      return !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     default:
       return false;
   }
@@ -78,6 +86,30 @@ void TComboBoxItems::Add(std::string_view text) {
   if (box_.currentIndex() != -1) box_.setCurrentIndex(-1);
 }
 
+// Draws the box's selected item as the list's selection, and the row under the pointer only as a
+// hover: Qt draws the row under the pointer, or on a first drop the first row, as if selected.
+class TComboBox::ListRows : public QStyledItemDelegate {
+ public:
+  explicit ListRows(TComboBox& box) : QStyledItemDelegate(&box), box_(box) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem row = option;
+    row.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (index.row() == box_.currentIndex()) {
+      row.state |= QStyle::State_Selected;
+    } else if (index.row() == box_.rowUnderPointer_) {
+      QColor hover = option.palette.color(QPalette::Highlight);
+      hover.setAlpha(48);
+      painter->fillRect(option.rect, hover);
+    }
+    QStyledItemDelegate::paint(painter, row, index);
+  }
+
+ private:
+  const TComboBox& box_;
+};
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   // Qt completes typed text inline from the list; the box must show exactly what was typed.
@@ -94,6 +126,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // activated and textEdited come from the user's actions only, never from the program's.
   connect(this, &QComboBox::activated, this, &TComboBox::Activated);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Edited);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { shownChanged_ = true; });
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { shownChanged_ = true; });
 }
 
 std::string TComboBox::Text() const { return lineEdit()->text().toStdString(); }
@@ -102,21 +136,35 @@ void TComboBox::SetText(std::string_view text) { ShowText(*lineEdit(), QString::
 
 void TComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  // Like a desktop box, the whole text is selected whenever the focus arrives other than by a
-  // click, so that typing replaces it; Qt selects it only on Tab.
-  if (event->reason() != Qt::MouseFocusReason) lineEdit()->selectAll();
+  // Like a desktop box, the whole text is selected when the focus arrives from the keyboard or
+  // with the window, so that typing replaces it; Qt selects it only on Tab. A click places the
+  // cursor, and the focus coming back from the edit field's menu keeps the selection it had.
+  if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+    lineEdit()->selectAll();
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
   // Enter in the edit field is no command: it neither picks, nor edits, nor presses a button.
   if (IsEnter(event)) return event->accept();
+  if (TogglesList(event)) {
+    showPopup();
+    return event->accept();
+  }
+  // From no selection Qt's Up finds no row; any move picks the first.
+  if (MovesSelection(event) && currentIndex() < 0) {
+    if (count() > 0) PickRow(0);
+    return event->accept();
+  }
   QComboBox::keyPressEvent(event);
 }
 
 void TComboBox::showPopup() {
   // The dropped list is made on first use; asking for it earlier would lay out every item at
   // start-up.
-  list_ = view();
+  if (list_ == nullptr) {
+    list_ = view();
+    setItemDelegate(new ListRows(*this));
+  }
   // Qt drops nothing for an empty list; the user sees one empty row that cannot be picked. The
   // items are Chinese names, and where Chinese comes from a taller fallback face than the box's
   // own, their rows are taller than an empty one: the row is measured as one holding Chinese.
@@ -133,7 +181,7 @@ void TComboBox::showPopup() {
     }
     placeholder_ = true;
   }
-  beforeClick_.reset();
+  rowUnderPointer_ = -1;
   // Installed again at each drop, the filter stays ahead of Qt's own on the list, so that it sees
   // the list's keys and clicks first.
   list_->parentWidget()->installEventFilter(this);
@@ -146,22 +194,55 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
   if (list_ == nullptr) return QComboBox::eventFilter(watched, event);
   if (watched == list_->parentWidget()) {
     if (event->type() == QEvent::Hide) RemovePlaceholder();
-  } else if (watched == list_ &&
-             (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    // Qt picks the highlighted row on Enter, the first row even when nothing was moved to; the
-    // arrows have picked already, so Enter only closes the list.
-    if (event->type() == QEvent::ShortcutOverride && IsEnter(key)) {
-      hidePopup();
-      return true;
+  } else if (watched == list_) {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        // Qt picks the highlighted row on Enter, the first row even when nothing was moved to;
+        // the arrows have picked already, so Enter only closes the list.
+        if (!IsEnter(static_cast<QKeyEvent*>(event))) break;
+        hidePopup();
+        return true;
+      case QEvent::KeyPress:
+        return KeyInDroppedList(static_cast<QKeyEvent*>(event));
+      case QEvent::InputMethod:
+        QCoreApplication::sendEvent(lineEdit(), event);
+        return true;
+      default:
+        break;
     }
-    if (event->type() == QEvent::KeyPress && MovesSelection(key)) return MoveInDroppedList(key);
-  } else if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    // Qt reports a click on the selected item as a pick; only a click that changes what the box
-    // shows is one. Activated decides, once Qt has handled the click.
-    beforeClick_ = Shown{currentIndex(), lineEdit()->text()};
+  } else if (watched == list_->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      // Qt takes a release on the selected item as a pick; Activated tells whether it changed
+      // anything.
+      shownChanged_ = false;
+    } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+      const int row =
+          event->type() == QEvent::Leave
+              ? -1
+              : list_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+      if (std::exchange(rowUnderPointer_, row) != row) list_->viewport()->update();
+    }
   }
   return QComboBox::eventFilter(watched, event);
+}
+
+// The edit field keeps the keyboard while the list is dropped, as in a desktop box: the list
+// takes the keys that move its selection or close it, and the edit field every other.
+bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
+  if (TogglesList(event)) {
+    hidePopup();
+    return true;
+  }
+  if (MovesSelection(event)) return MoveInDroppedList(event);
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return false;
+    default:
+      QCoreApplication::sendEvent(lineEdit(), event);
+      return true;
+  }
 }
 
 // In the dropped list Qt's arrows only move a highlight, which Enter turns into a pick; here each
@@ -184,9 +265,11 @@ void TComboBox::PickRow(int row) {
   RaisePick();
 }
 
-void TComboBox::Activated(int row) {
-  const std::optional<Shown> before = std::exchange(beforeClick_, std::nullopt);
-  if (before && before->row == row && before->text == itemText(row)) return;
+void TComboBox::Activated() {
+  // A click on the item the box shows, while it shows the item's text, changes nothing and is
+  // no pick. Every other activation has changed the selection or the text: the keyboard's
+  // always moves the selection.
+  if (!shownChanged_) return;
   RaisePick();  // Qt has already shown the picked item's text
 }
 
@@ -214,6 +297,14 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 std::string TEdit::Text() const { return text().toStdString(); }
 
 void TEdit::SetText(std::string_view text) { ShowText(*this, QString::fromUtf8(text)); }
+
+void TEdit::Announce() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announcement(this, text());
+  announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&announcement);
+#endif
+}
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick, this); });

@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DroppedListKeys{
             "DownFromNothingPicksTheFirst", -1, {Qt::Key_Down}, {"click:臺北市", "change:臺北市"}},
+        DroppedListKeys{
+            "UpFromNothingPicksTheFirst", -1, {Qt::Key_Up}, {"click:臺北市", "change:臺北市"}},
         DroppedListKeys{"DownDownUp",
                         0,
                         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
@@ -131,16 +136,58 @@ INSTANTIATE_TEST_SUITE_P(
                          "click:基隆市", "change:基隆市"}},
         DroppedListKeys{"UpAtTheFirstAndDownAtTheLastPickNothing",
                         2,
-                        {Qt::Key_Down, Qt::Key_Home, Qt::Key_Up},
+                        {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up},
                         {"click:臺北市", "change:臺北市"}},
-        DroppedListKeys{"HomeAndEnd",
-                        1,
-                        {Qt::Key_End, Qt::Key_Home},
-                        {"click:台北縣", "change:台北縣", "click:臺北市", "change:臺北市"}},
+        DroppedListKeys{"HomeAndEndPickNothing", 1, {Qt::Key_End, Qt::Key_Home}, {}},
+        DroppedListKeys{"EndFromNothingPicksNothing", -1, {Qt::Key_End}, {}},
         DroppedListKeys{"PageDownAndPageUp",
                         0,
                         {Qt::Key_PageDown, Qt::Key_PageUp},
-                        {"click:台北縣", "change:台北縣", "click:臺北市", "change:臺北市"}}));
+                        {"click:台北縣", "change:台北縣", "click:臺北市", "change:臺北市"}}),
+    [](const testing::TestParamInfo<DroppedListKeys>& info) { return info.param.name; });
+
+// Keys in the closed box.
+struct ClosedBoxKeys {
+  std::string name;
+  int selected;  // row picked before, or -1
+  std::vector<QKeyCombination> keys;
+  Events expected;
+  bool dropped;  // whether the list is dropped afterwards
+};
+
+void PrintTo(const ClosedBoxKeys& c, std::ostream* os) { *os << c.name; }
+
+class ClosedBoxKeysTest : public ComboBoxTest, public testing::WithParamInterface<ClosedBoxKeys> {};
+
+TEST_P(ClosedBoxKeysTest, PickOrDropAsTheKeySays) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  if (GetParam().selected >= 0) input::ClickItem(box, GetParam().selected);
+  events.clear();
+  for (const QKeyCombination key : GetParam().keys)
+    QTest::keyClick(box, key.key(), key.keyboardModifiers());
+  EXPECT_EQ(events, GetParam().expected);
+  EXPECT_EQ(box->view()->isVisible(), GetParam().dropped);
+  box->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ClosedBoxKeysTest,
+    testing::Values(
+        ClosedBoxKeys{"UpFromNothingPicksTheFirst",
+                      -1,
+                      {Qt::Key_Up},
+                      {"click:臺北市", "change:臺北市"},
+                      false},
+        ClosedBoxKeys{"PageUpFromNothingPicksTheFirst",
+                      -1,
+                      {Qt::Key_PageUp},
+                      {"click:臺北市", "change:臺北市"},
+                      false},
+        ClosedBoxKeys{"AltUpDropsAndPicksNothing", 1, {Qt::AltModifier | Qt::Key_Up}, {}, true},
+        ClosedBoxKeys{"AltDownDropsAndPicksNothing", 1, {Qt::AltModifier | Qt::Key_Down}, {}, true},
+        ClosedBoxKeys{"F4DropsAndPicksNothing", 1, {Qt::Key_F4}, {}, true},
+        ClosedBoxKeys{"HomeAndEndPickNothing", 1, {Qt::Key_Home, Qt::Key_End}, {}, false}),
+    [](const testing::TestParamInfo<ClosedBoxKeys>& info) { return info.param.name; });
 
 // The ways a dropped list is closed without a pick.
 struct CloseWay {
@@ -179,20 +226,29 @@ TEST_P(ClosingTheListTest, KeepsThePicksMadeInItAndRaisesNothingMore) {
   EXPECT_EQ(box->currentIndex(), 1);
 }
 
+void KeyInList(TComboBox* box, QKeyCombination key) {
+  QTest::keyClick(box->view(), key.key(), key.keyboardModifiers());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingTheListTest,
-    testing::Values(CloseWay{"Enter", [](TComboBox* b,
-                                         TButton*) { QTest::keyClick(b->view(), Qt::Key_Return); }},
-                    CloseWay{
-                        "Escape",
-                        [](TComboBox* b, TButton*) { QTest::keyClick(b->view(), Qt::Key_Escape); }},
-                    CloseWay{"ClickOutside",
-                             [](TComboBox* b, TButton* outside) {
-                               input::ClickWhileDropped(b, outside, outside->rect().center());
-                             }},
-                    CloseWay{"ArrowButton", [](TComboBox* b, TButton*) {
-                               input::ClickWhileDropped(b, b, input::ArrowButton(b));
-                             }}));
+    testing::Values(
+        CloseWay{"Enter", [](TComboBox* b, TButton*) { KeyInList(b, Qt::Key_Return); }},
+        CloseWay{"F4", [](TComboBox* b, TButton*) { KeyInList(b, Qt::Key_F4); }},
+        CloseWay{"AltUp",
+                 [](TComboBox* b, TButton*) { KeyInList(b, Qt::AltModifier | Qt::Key_Up); }},
+        CloseWay{"AltDown",
+                 [](TComboBox* b, TButton*) { KeyInList(b, Qt::AltModifier | Qt::Key_Down); }},
+        CloseWay{"Escape",
+                 [](TComboBox* b, TButton*) { QTest::keyClick(b->view(), Qt::Key_Escape); }},
+        CloseWay{"ClickOutside",
+                 [](TComboBox* b, TButton* outside) {
+                   input::ClickWhileDropped(b, outside, outside->rect().center());
+                 }},
+        CloseWay{
+            "ArrowButton",
+            [](TComboBox* b, TButton*) { input::ClickWhileDropped(b, b, input::ArrowButton(b)); }}),
+    [](const testing::TestParamInfo<CloseWay>& info) { return info.param.name; });
 
 TEST_F(ComboBoxTest, ClickOnTheSelectedItemIsAPickOnlyWhereTheTextDiffersFromIt) {
   Fill({"臺北市", "基隆市"});
@@ -205,6 +261,123 @@ TEST_F(ComboBoxTest, ClickOnTheSelectedItemIsAPickOnlyWhereTheTextDiffersFromIt)
   input::ClickItem(box, 1);
   EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
   EXPECT_EQ(box->Text(), "基隆市");
+}
+
+TEST_F(ComboBoxTest, ReleaseOffTheListPicksNothingAndLeavesLaterPicksWhole) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  input::ClickItem(box, 0);
+  events.clear();
+  input::Drop(box);
+  input::ReleaseOffTheList(box, 1);
+  EXPECT_TRUE(box->view()->isVisible());
+  EXPECT_EQ(events, Events{});
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市", "click:臺北市", "change:臺北市"}));
+}
+
+// Edits made while the list is dropped: the edit field keeps the keyboard.
+struct DroppedEdit {
+  std::string name;
+  std::function<void(QWidget* list)> edit;
+  Events expected;
+};
+
+void PrintTo(const DroppedEdit& c, std::ostream* os) { *os << c.name; }
+
+class DroppedEditTest : public ComboBoxTest, public testing::WithParamInterface<DroppedEdit> {};
+
+TEST_P(DroppedEditTest, IsAnEditWithOneChangeAndNoPick) {
+  Fill({"臺北市", "基隆市"});
+  input::Type(box, "臺北");
+  events.clear();
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(box->view()->isVisible());
+  GetParam().edit(box->view());
+  EXPECT_EQ(events, GetParam().expected);
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_TRUE(box->view()->isVisible());
+  box->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, DroppedEditTest,
+    testing::Values(
+        DroppedEdit{"Typing", [](QWidget* list) { input::Type(list, "市"); }, {"change:臺北市"}},
+        DroppedEdit{"Backspace",
+                    [](QWidget* list) { QTest::keyClick(list, Qt::Key_Backspace); },
+                    {"change:臺"}},
+        DroppedEdit{"HomeThenDelete",
+                    [](QWidget* list) {
+                      QTest::keyClick(list, Qt::Key_Home);
+                      QTest::keyClick(list, Qt::Key_Delete);
+                    },
+                    {"change:北"}},
+        DroppedEdit{"Paste",
+                    [](QWidget* list) {
+                      QApplication::clipboard()->setText("市");
+                      QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+                    },
+                    {"change:臺北市"}},
+        DroppedEdit{"InputMethodCommit",
+                    [](QWidget* list) { input::Commit(list, "市"); },
+                    {"change:臺北市"}}),
+    [](const testing::TestParamInfo<DroppedEdit>& info) { return info.param.name; });
+
+TEST_F(ComboBoxTest, MenuPasteAndDeleteActOnTheCursorAndSelectionOnly) {
+  input::Type(box, "臺北");
+  QApplication::clipboard()->setText("市");
+  input::ChooseFromMenu(box->lineEdit(), "&Paste");
+  EXPECT_EQ(box->Text(), "臺北市");
+  input::Type(box, "x");
+  QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+  input::ChooseFromMenu(box->lineEdit(), "Delete");
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺北市", "change:臺北市x",
+                            "change:臺北市"}));
+}
+
+// Records how the style is asked to draw each row of a list.
+class RowStates : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        row != nullptr && element == CE_ItemViewItem)
+      states[row->index.row()] = row->state;
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  mutable std::map<int, QStyle::State> states;
+};
+
+std::vector<int> RowsWith(const RowStates& style, QStyle::StateFlag flag) {
+  std::vector<int> rows;
+  for (const auto& [row, state] : style.states)
+    if (state & flag) rows.push_back(row);
+  return rows;
+}
+
+TEST_F(ComboBoxTest, ListDrawsOnlyTheBoxsSelectionAsSelected) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  RowStates style;
+  box->view()->setStyle(&style);
+  input::Drop(box);
+  box->view()->viewport()->grab();
+  EXPECT_EQ(RowsWith(style, QStyle::State_Selected), std::vector<int>{}) << "first drop";
+  EXPECT_EQ(RowsWith(style, QStyle::State_HasFocus), std::vector<int>{}) << "first drop";
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  const QModelIndex hovered = box->model()->index(2, 0);
+  QTest::mouseMove(box->view()->viewport(), box->view()->visualRect(hovered).center());
+  style.states.clear();
+  box->view()->viewport()->grab();
+  EXPECT_EQ(RowsWith(style, QStyle::State_Selected), std::vector<int>{0})
+      << "row 2 under the pointer";
+  EXPECT_EQ(RowsWith(style, QStyle::State_HasFocus), std::vector<int>{});
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(box->Text(), "臺北市");
+  box->view()->setStyle(nullptr);
 }
 
 TEST_F(ComboBoxTest, EachTypedCharacterRaisesOneChangeWithExactlyTheTypedText) {

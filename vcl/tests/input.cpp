@@ -3,7 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -60,17 +62,51 @@ int DropDownHeight(QComboBox* box) {
   return height;
 }
 
-void ClickItem(QComboBox* box, int row) {
-  Drop(box);
+namespace {
+
+// Moves the pointer onto the item at `row` of the dropped list and returns where it is. The list
+// takes a release as a pick only once the pointer has moved since it opened; a move to where the
+// pointer already is would not count.
+QPoint PointAtItem(QComboBox* box, int row) {
   QAbstractItemView* view = box->view();
   const QModelIndex index = view->model()->index(row, box->modelColumn());
   view->scrollTo(index, QAbstractItemView::PositionAtCenter);
   const QPoint where = view->visualRect(index).center();
-  // The list takes a release as a pick only once the pointer has moved since it opened; a
-  // move to where the pointer already is would not count.
   QTest::mouseMove(view->viewport(), where + QPoint(0, where.y() > 8 ? -8 : 8));
   QTest::mouseMove(view->viewport(), where);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+  return where;
+}
+
+}  // namespace
+
+void ClickItem(QComboBox* box, int row) {
+  Drop(box);
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {}, PointAtItem(box, row));
+}
+
+void ReleaseOffTheList(QComboBox* box, int row) {
+  QWidget* viewport = box->view()->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, PointAtItem(box, row));
+  const QPoint away(viewport->width() + 200, viewport->height() + 200);
+  QTest::mouseMove(viewport, away);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
+}
+
+void ChooseFromMenu(QLineEdit* edit, const char* source) {
+  const QPoint where = edit->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, where, edit->mapToGlobal(where));
+  QApplication::sendEvent(edit, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  const QString text = QLineEdit::tr(source);
+  for (QAction* action : menu->actions()) {
+    if (action->text().section('\t', 0, 0) == text) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return;
+    }
+  }
+  menu->close();
+  FAIL() << "the menu has no item " << source;
 }
 
 }  // namespace input

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -33,5 +34,13 @@ int DropDownHeight(QComboBox* box);
 
 // Drops the box's list down and clicks its item at `row`.
 void ClickItem(QComboBox* box, int row);
+
+// In the dropped list, presses the mouse on the item at `row`, moves far off the list and
+// releases there: no pick, and the list stays dropped.
+void ReleaseOffTheList(QComboBox* box, int row);
+
+// Opens the edit field's menu with a right click and chooses the item that reads `source` in
+// Qt's own (untranslated) words, such as "&Paste".
+void ChooseFromMenu(QLineEdit* edit, const char* source);
 
 }  // namespace input

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +33,8 @@ class TComboBoxItems {
 
 // A drop-down box with an editable text. Only the user's own actions raise its events: a pick
 // (a click on an item, or an arrow key that moves the selection, the list dropped down or not)
-// raises OnClick then OnChange, an edit of the text raises OnChange.
+// raises OnClick then OnChange, an edit of the text raises OnChange. The edit field keeps the
+// keyboard while the list is dropped: only the keys that move or close the list reach the list.
 class TComboBox : public QComboBox, public TComponent {
  public:
   explicit TComboBox(QWidget* parent = nullptr);
@@ -53,22 +53,21 @@ class TComboBox : public QComboBox, public TComponent {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What the box shows: its selected row and its text.
-  struct Shown {
-    int row;
-    QString text;
-  };
+  class ListRows;
 
+  bool KeyInDroppedList(QKeyEvent* event);
   bool MoveInDroppedList(QKeyEvent* event);
   void PickRow(int row);
-  void Activated(int row);
+  void Activated();
   void RaisePick();
   void Edited();
   void RemovePlaceholder();
 
   QAbstractItemView* list_ = nullptr;  // the dropped list, once it has been made
   bool placeholder_ = false;
-  std::optional<Shown> beforeClick_;
+  int rowUnderPointer_ = -1;
+  // Whether the selection or the text changed since the dropped list last took a mouse release.
+  bool shownChanged_ = true;
 };
 
 // A single-line text box.
@@ -78,6 +77,8 @@ class TEdit : public QLineEdit, public TComponent {
 
   std::string Text() const;
   void SetText(std::string_view text);
+  // Has screen readers say the text now shown, without taking the focus; needs Qt 6.8.
+  void Announce();
 };
 
 // A push button; Enter presses it while it has the focus.
