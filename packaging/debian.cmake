@@ -49,9 +49,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not say: Qt's platform plugins, and the faces the window is drawn in.
+# What the libraries do not say: Qt's platform plugins, Qt's own texts in Chinese, and the faces
+# the window is drawn in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-arphic-uming, fonts-dejavu-core, fonts-liberation")
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-arphic-uming, fonts-dejavu-core, fonts-liberation")
 # Wayland sessions show the window natively with Qt's Wayland plugin; without it, through X.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the postal code of a town in Taiwan")

@@ -5,7 +5,7 @@
 set -eu
 
 program="
-  cmake ninja-build g++ qt6-base-dev qt6-wayland
+  cmake ninja-build g++ qt6-base-dev qt6-wayland qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth x11-utils x11-apps netpbm
 "

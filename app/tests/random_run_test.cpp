@@ -115,6 +115,10 @@ class RandomRun {
       DropDownAndClose(AnyBox());
     } else if (kind < 96) {
       ArrowsInDroppedList(AnyBox());
+    } else if (kind < 98) {
+      EditWhileDropped(AnyBox());
+    } else if (kind < 99) {
+      AltUpDropsAndCloses(AnyBox());
     } else {
       PickWithMouse(Box::Town);
     }
@@ -136,7 +140,8 @@ class RandomRun {
  private:
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   QString Pick(const QStringList& list) { return list[Uniform(0, int(list.size()) - 1)]; }
-  Qt::Key Pick(const std::vector<Qt::Key>& keys) {
+  template <class Key>
+  Key Pick(const std::vector<Key>& keys) {
     return keys[std::size_t(Uniform(0, int(keys.size()) - 1))];
   }
   Box AnyBox() { return Uniform(0, 1) == 0 ? Box::County : Box::Town; }
@@ -262,25 +267,65 @@ class RandomRun {
   void Arrow(Box box, Qt::Key key) {
     Log(std::string(key == Qt::Key_Down ? "Down" : "Up") + " in the " + Name(box));
     QTest::keyClick(Widget(box), key);
-    const int row = Row(box) + (key == Qt::Key_Down ? 1 : -1);
+    // From no selection either arrow picks the first item.
+    const int row = Row(box) < 0 ? 0 : Row(box) + (key == Qt::Key_Down ? 1 : -1);
     if (row >= 0 && row < Count(box)) Picked(box, row);
   }
 
-  // Each arrow in the dropped list picks at once; closing the list picks nothing more.
+  // Each arrow in the dropped list picks at once, Home and End pick nothing, a release off the
+  // list picks nothing, and closing the list picks nothing more.
   void ArrowsInDroppedList(Box box) {
     Log(std::string("drop the list of the ") + Name(box) + " down");
     input::Drop(Widget(box));
+    if (Uniform(0, 2) == 0 && Count(box) > 0) {
+      Log("press on a row and release far off the list");
+      input::ReleaseOffTheList(Widget(box), Uniform(0, Count(box) - 1));
+    }
     for (int presses = Uniform(1, 3); presses > 0; --presses) {
-      const bool down = Uniform(0, 1) == 0;
-      Log(down ? "Down in the dropped list" : "Up in the dropped list");
-      QTest::keyClick(Widget(box)->view(), down ? Qt::Key_Down : Qt::Key_Up);
-      if (Count(box) == 0) continue;
+      const Qt::Key key = Pick(std::vector<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Down,
+                                                    Qt::Key_Up, Qt::Key_Home, Qt::Key_End});
+      Log("key " + QKeySequence(key).toString().toStdString() + " in the dropped list");
+      QTest::keyClick(Widget(box)->view(), key);
+      if (Count(box) == 0 || key == Qt::Key_Home || key == Qt::Key_End) continue;
+      const bool down = key == Qt::Key_Down;
       const int row = Row(box) < 0 ? 0 : std::clamp(Row(box) + (down ? 1 : -1), 0, Count(box) - 1);
       if (row != Row(box)) Picked(box, row);
     }
-    const Qt::Key close = Pick(std::vector<Qt::Key>{Qt::Key_Return, Qt::Key_Escape});
+    const QKeyCombination close = Pick(
+        std::vector<QKeyCombination>{Qt::Key_Return, Qt::Key_Escape, Qt::Key_F4,
+                                     Qt::AltModifier | Qt::Key_Up, Qt::AltModifier | Qt::Key_Down});
     Log("key " + QKeySequence(close).toString().toStdString() + " closes the list");
-    QTest::keyClick(Widget(box)->view(), close);
+    QTest::keyClick(Widget(box)->view(), close.key(), close.keyboardModifiers());
+  }
+
+  // While the list is dropped, the edit field takes what is typed; the list stays dropped.
+  void EditWhileDropped(Box box) {
+    Log(std::string("Alt+Down in the ") + Name(box) + ", End in the dropped list");
+    QTest::keyClick(Widget(box), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(Widget(box)->view(), Qt::Key_End);
+    if (Uniform(0, 2) == 0) {
+      Log("Backspace in the dropped list");
+      QTest::keyClick(Widget(box)->view(), Qt::Key_Backspace);
+      if (!Text(box).isEmpty()) {
+        Text(box).chop(1);
+        Changed(box);
+      }
+    } else {
+      const QString c(alphabet_[Uniform(0, int(alphabet_.size()) - 1)]);
+      Log("type \"" + c.toStdString() + "\" in the dropped list");
+      input::Type(Widget(box)->view(), c);
+      Text(box) += c;
+      Changed(box);
+    }
+    Log("Escape closes the list");
+    QTest::keyClick(Widget(box)->view(), Qt::Key_Escape);
+  }
+
+  // Alt+Up drops the list and closes it, picking nothing.
+  void AltUpDropsAndCloses(Box box) {
+    Log(std::string("Alt+Up twice in the ") + Name(box));
+    QTest::keyClick(Widget(box), Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(Widget(box)->view(), Qt::Key_Up, Qt::AltModifier);
   }
 
   void Confirm() {

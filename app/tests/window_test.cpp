@@ -5,7 +5,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QStringListModel>
+#include <cmath>
 #include <functional>
 
 #include "input.h"
@@ -37,11 +41,20 @@ std::function<void(TForm1&)> TypeCounty(const QString& text) {
   return [text](TForm1& f) { input::Type(f.ComboBox1, text); };
 }
 using BoxOfForm = TComboBox* TForm1::*;
-std::function<void(TForm1&)> Key(BoxOfForm box, Qt::Key key) {
-  return [box, key](TForm1& f) { QTest::keyClick(f.*box, key); };
+std::function<void(TForm1&)> Key(BoxOfForm box, QKeyCombination key) {
+  return [box, key](TForm1& f) { QTest::keyClick(f.*box, key.key(), key.keyboardModifiers()); };
 }
-std::function<void(TForm1&)> DroppedKey(Qt::Key key) {
-  return [key](TForm1& f) { QTest::keyClick(f.ComboBox1->view(), key); };
+std::function<void(TForm1&)> DroppedKey(QKeyCombination key, BoxOfForm box = &TForm1::ComboBox1) {
+  return [box, key](TForm1& f) {
+    QTest::keyClick((f.*box)->view(), key.key(), key.keyboardModifiers());
+  };
+}
+std::function<void(TForm1&)> Drop(BoxOfForm box) {
+  return [box](TForm1& f) { input::Drop(f.*box); };
+}
+// Presses the mouse on a row of the dropped list and releases it far off the list.
+std::function<void(TForm1&)> ReleaseOffTheList(BoxOfForm box) {
+  return [box](TForm1& f) { input::ReleaseOffTheList(f.*box, 0); };
 }
 std::function<void(TForm1&)> Confirm() {
   return [](TForm1& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); };
@@ -165,6 +178,63 @@ INSTANTIATE_TEST_SUITE_P(
                 {"pick 中正區", PickTown("中正區"), {kData, "中正區", TownsOf("基隆市")}},
                 {"press 確定", Confirm(), {"202", "中正區", TownsOf("基隆市")}},
             }},
+        Run{"LostPickInTheCountyList",
+            {
+                {"pick 臺北市", PickCounty("臺北市"), {kData, kPrompt, kTaipei}},
+                {"drop the county list", Drop(&TForm1::ComboBox1), {kData, kPrompt, kTaipei}},
+                {"release off the list",
+                 ReleaseOffTheList(&TForm1::ComboBox1),
+                 {kData, kPrompt, kTaipei}},
+                {"Down", DroppedKey(Qt::Key_Down), {kData, kPrompt, TownsOf("基隆市")}},
+                {"Escape", DroppedKey(Qt::Key_Escape), {kData, kPrompt, TownsOf("基隆市")}},
+                {"press 確定", Confirm(), {kInsufficient, kPrompt, TownsOf("基隆市")}},
+                {"Up in the county box",
+                 Key(&TForm1::ComboBox1, Qt::Key_Up),
+                 {kData, kPrompt, kTaipei}},
+            }},
+        Run{"LostPickInTheTownList",
+            {
+                {"pick 臺北市", PickCounty("臺北市"), {kData, kPrompt, kTaipei}},
+                {"pick 中正區", PickTown("中正區"), {kData, "中正區", kTaipei}},
+                {"drop the town list", Drop(&TForm1::ComboBox2), {kData, "中正區", kTaipei}},
+                {"release off the list",
+                 ReleaseOffTheList(&TForm1::ComboBox2),
+                 {kData, "中正區", kTaipei}},
+                {"Down",
+                 DroppedKey(Qt::Key_Down, &TForm1::ComboBox2),
+                 {kData, "大同區", kTaipei}},
+                {"Escape",
+                 DroppedKey(Qt::Key_Escape, &TForm1::ComboBox2),
+                 {kData, "大同區", kTaipei}},
+                {"press 確定", Confirm(), {"103", "大同區", kTaipei}},
+                {"Up in the town box", Key(&TForm1::ComboBox2, Qt::Key_Up), {kData, "中正區", kTaipei}},
+            }},
+        Run{"AltUpOnlyDropsAndCloses",
+            {
+                {"pick 台北縣", PickCounty("台北縣"), {kData, kPrompt, TownsOf("台北縣")}},
+                {"press 確定", Confirm(), {kInsufficient, kPrompt, TownsOf("台北縣")}},
+                {"Alt+Up in the county box",
+                 Key(&TForm1::ComboBox1, Qt::AltModifier | Qt::Key_Up),
+                 {kInsufficient, kPrompt, TownsOf("台北縣")}},
+                {"Alt+Up in the dropped list",
+                 DroppedKey(Qt::AltModifier | Qt::Key_Up),
+                 {kInsufficient, kPrompt, TownsOf("台北縣")}},
+            }},
+        Run{"TypingWhileTheCountyListIsDropped",
+            {
+                {"type 臺北", TypeCounty("臺北"), {kData, kNone, {}}},
+                {"Alt+Down", Key(&TForm1::ComboBox1, Qt::AltModifier | Qt::Key_Down), {kData, kNone, {}}},
+                {"type 市",
+                 [](TForm1& f) { input::Type(f.ComboBox1->view(), "市"); },
+                 {kData, kPrompt, kTaipei}},
+                {"Backspace", DroppedKey(Qt::Key_Backspace), {kData, kNone, {}}},
+            }},
+        Run{"HomeAndEndInTheDroppedCountyListPickNothing",
+            {
+                {"drop the county list", Drop(&TForm1::ComboBox1), {kLabel, kPrompt, {}}},
+                {"End", DroppedKey(Qt::Key_End), {kLabel, kPrompt, {}}},
+                {"Home", DroppedKey(Qt::Key_Home), {kLabel, kPrompt, {}}},
+            }},
         Run{"MendedChanghuaTown",
             {
                 {"pick 彰化縣", PickCounty("彰化縣"), {kData, kPrompt, TownsOf("彰化縣")}},
@@ -212,7 +282,11 @@ TEST_F(WindowTest, StartsWithTheDescribedTextsAndNothingSelected) {
 }
 
 TEST_F(WindowTest, HasTheDescribedPlaceSizeAndBorder) {
-  EXPECT_EQ(form.pos(), QPoint(325, 143));
+  // The place is in screen pixels whatever Qt's scale; where the scale is fractional, the nearest
+  // place Qt can reach (the suite runs this at a scale of 1 and of 1.5).
+  const qreal ratio = form.devicePixelRatioF();
+  EXPECT_LT(std::abs(form.pos().x() * ratio - 325), ratio) << "at scale " << ratio;
+  EXPECT_LT(std::abs(form.pos().y() * ratio - 143), ratio) << "at scale " << ratio;
   EXPECT_EQ(form.size(), QSize(221, 76));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   const Qt::WindowFlags flags = form.windowFlags();
@@ -259,6 +333,47 @@ TEST_F(WindowTest, ScreenReadersFindTheControlsByName) {
   EXPECT_EQ(name(form.Label1), "This is only for R.O.C. ");
   EXPECT_EQ(description(form.ComboBox1), "縣市");
   EXPECT_EQ(description(form.ComboBox2), "鄉鎮市區");
+}
+
+TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
+  const QPoint where = form.ComboBox1->lineEdit()->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, where,
+                            form.ComboBox1->lineEdit()->mapToGlobal(where));
+  QApplication::sendEvent(form.ComboBox1->lineEdit(), &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  // A translated item keeps only its accelerator in Latin letters, as in "貼上(&P)".
+  static const QRegularExpression latin("[A-Za-z]");
+  for (const QAction* action : menu->actions()) {
+    const QString text = action->text().section('\t', 0, 0).remove(QRegularExpression(R"(\(&.\))"));
+    EXPECT_FALSE(text.contains(latin))
+        << text.toStdString()
+        << ": Qt's Traditional Chinese texts (qt6-translations-l10n) missing?";
+  }
+  menu->close();
+}
+
+TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no accessibility announcements (since 6.8)";
+#else
+  static std::vector<std::pair<QObject*, QString> > announced;
+  announced.clear();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+      announced.emplace_back(event->object(),
+                             static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+  });
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  form.Button1->setFocus();
+  QTest::keyClick(form.Button1, Qt::Key_Return);
+  QTest::keyClick(form.Button1, Qt::Key_Return);
+  QAccessible::installUpdateHandler(nullptr);
+  const std::pair<QObject*, QString> code{form.Edit1, "104"};
+  EXPECT_EQ(announced, (std::vector{code, code}));
+  EXPECT_TRUE(form.Button1->hasFocus());
+#endif
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInOrderBothWays) {
