@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <exception>
+
 #include "vcl/forms.h"
 
 // Starts the application with its main form and runs it until the form closes. Returns the exit
@@ -12,7 +14,7 @@ int Start(Form*& mainForm) {
     Application->Initialize();
     Application->CreateForm(mainForm);
     Application->Run();
-  } catch (const Exception& failure) {
+  } catch (const std::exception& failure) {
     Application->ShowException(failure);
     exitCode = 1;
   }

@@ -15,8 +15,8 @@ const char* const kCounties[] = {"屏東縣", "連江縣"};
 
 QStringList TownsOf(const char* county) {
   QStringList towns;
-  for (const std::string_view town : postal::CountyTowns(*postal::FindCounty(county)))
-    towns.append(QString::fromUtf8(town));
+  for (const postal::LookupEntry& town : postal::CountyTowns(*postal::FindCounty(county)))
+    towns.append(QString::fromUtf8(town.name));
   return towns;
 }
 

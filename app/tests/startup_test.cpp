@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "Unit1.h"
 #include "startup.h"
@@ -53,23 +54,29 @@ TEST(StartupTest, ExitButtonByKeyboardEndsTheProgramWithCodeZero) {
               testing::ExitedWithCode(0), "");
 }
 
-// A window whose description cannot be made.
+// A window whose description cannot be made, with the class library's failure or any other.
+template <class Failure>
 class BrokenForm : public TForm {
  public:
-  explicit BrokenForm(TComponent* Owner) : TForm(Owner) {
-    throw Exception("Unable to create the window");
-  }
+  explicit BrokenForm(TComponent* Owner) : TForm(Owner) { throw Failure(); }
 };
 
-BrokenForm* BrokenForm1 = nullptr;
+struct NoDescription : Exception {
+  NoDescription() : Exception("Unable to create the window") {}
+};
+
+template <class Failure>
+void StartBrokenForm() {
+  ReportErrorsOnStderr();
+  BrokenForm<Failure>* form = nullptr;
+  std::exit(Start(form));
+}
 
 TEST(StartupTest, FailedStartShowsTheErrorShowsNoWindowAndExitsWithCodeOne) {
-  EXPECT_EXIT(
-      {
-        ReportErrorsOnStderr();
-        std::exit(Start(BrokenForm1));
-      },
-      testing::ExitedWithCode(1), "\\] Unable to create the window\n");
+  EXPECT_EXIT(StartBrokenForm<NoDescription>(), testing::ExitedWithCode(1),
+              "\\] Unable to create the window\n");
+  EXPECT_EXIT(StartBrokenForm<std::bad_alloc>(), testing::ExitedWithCode(1),
+              "\\] std::bad_alloc\n");
 }
 
 }  // namespace

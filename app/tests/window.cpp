@@ -22,7 +22,8 @@ WindowState StateOf(const TForm1& form) {
 std::vector<std::string> TownsOf(std::string_view county) {
   std::vector<std::string> towns;
   if (const postal::CountyRecord* record = postal::FindCounty(county))
-    for (const std::string_view town : postal::CountyTowns(*record)) towns.emplace_back(town);
+    for (const postal::LookupEntry& town : postal::CountyTowns(*record))
+      towns.emplace_back(town.name);
   return towns;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStringListModel>
@@ -287,6 +288,8 @@ TEST_F(WindowTest, HasTheDescribedPlaceSizeAndBorder) {
   const qreal ratio = form.devicePixelRatioF();
   EXPECT_LT(std::abs(form.pos().x() * ratio - 325), ratio) << "at scale " << ratio;
   EXPECT_LT(std::abs(form.pos().y() * ratio - 143), ratio) << "at scale " << ratio;
+  ASSERT_EQ(QFontMetrics(form.font()).height(), 13)
+      << "the form's face measures another text height, so the window is scaled";
   EXPECT_EQ(form.size(), QSize(221, 76));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   const Qt::WindowFlags flags = form.windowFlags();
@@ -302,6 +305,12 @@ TEST_F(WindowTest, HasTheDescribedPlaceSizeAndBorder) {
 }
 
 TEST_F(WindowTest, ControlsUseTheirFaces) {
+  for (const auto& [family, package] : {std::pair{"DejaVu Sans", "fonts-dejavu-core"},
+                                        std::pair{"AR PL UMing TW", "fonts-arphic-uming"},
+                                        std::pair{"Liberation Serif", "fonts-liberation"}})
+    ASSERT_TRUE(QFontDatabase::hasFamily(family))
+        << family << " is not installed (" << package << ")";
+  ASSERT_EQ(QFontMetrics(form.font()).height(), 13) << "the window is scaled to its text height";
   struct Face {
     QWidget* control;
     QString family;
@@ -374,6 +383,19 @@ TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
   EXPECT_EQ(announced, (std::vector{code, code}));
   EXPECT_TRUE(form.Button1->hasFocus());
 #endif
+}
+
+TEST_F(WindowTest, TownPickRaisesTheTownStatusFirst) {
+  std::vector<std::string> seenByChange;
+  const TNotifyEvent change = form.ComboBox2->OnChange;
+  form.ComboBox2->OnChange = [&](TObject* sender) {
+    seenByChange.push_back(form.Edit1->Text());
+    change(sender);
+  };
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  EXPECT_EQ(seenByChange, std::vector<std::string>{"選取城鎮中"});
+  EXPECT_EQ(form.Edit1->Text(), kChoosingData);
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInOrderBothWays) {

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "postal/directory.h"
 
-#include "same_text.h"
+#include <algorithm>
 
 namespace postal {
 
 const CountyRecord* FindCounty(std::string_view text) {
-  const SoughtText sought(text);
-  for (const CountyRecord& county : PostalDirectory())
-    if (SameText(county, sought)) return &county;
-  return nullptr;
+  const auto counties = PostalDirectory();
+  const auto found = std::ranges::find(counties, text, &CountyRecord::name);
+  return found == counties.end() ? nullptr : &*found;
 }
 
-TownNames CountyTowns(const CountyRecord& county) { return TownNames(county.entries); }
+std::span<const LookupEntry> CountyTowns(const CountyRecord& county) { return county.entries; }
 
 std::optional<std::string_view> TownCode(const CountyRecord& county, std::string_view town) {
-  const SoughtText sought(town);
-  for (const LookupEntry& entry : county.entries)
-    if (SameText(entry, sought)) return entry.code;
-  return std::nullopt;
+  const auto found = std::ranges::find(county.entries, town, &LookupEntry::name);
+  if (found == county.entries.end()) return std::nullopt;
+  return found->code;
 }
 
 }  // namespace postal

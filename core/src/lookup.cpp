@@ -8,7 +8,7 @@ namespace postal {
 
 std::string_view LookupPostalCode(std::string_view countyText, std::string_view townText) {
   const CountyRecord* county = FindCounty(countyText);
-  if (county == nullptr || townText == texts::kTownPrompt) return texts::kInsufficientInput;
+  if (county == nullptr) return texts::kInsufficientInput;
   return TownCode(*county, townText).value_or(texts::kInsufficientInput);
 }
 

@@ -26,12 +26,12 @@ std::vector<Effect> SelectCounty(std::string_view countyText) {
     effects.emplace_back(SetTownText{texts::kNoCounty});
     return effects;
   }
-  const TownNames towns = CountyTowns(*county);
+  const std::span<const LookupEntry> towns = CountyTowns(*county);
   effects.reserve(3 + towns.size());
   effects.emplace_back(SetCodeText{texts::kChoosingData});
   effects.emplace_back(SetTownText{TownBoxText(*county)});
   effects.emplace_back(ClearTownList{});
-  for (const std::string_view town : towns) effects.emplace_back(AppendTown{town});
+  for (const LookupEntry& town : towns) effects.emplace_back(AppendTown{town.name});
   return effects;
 }
 

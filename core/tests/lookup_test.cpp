@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"高雄市", "三民區", "807"}, LookupCase{"高雄縣", "三民", "849"},
         LookupCase{"高雄市", "三民", kInsufficient}, LookupCase{"南投縣", "信義區", kInsufficient},
         LookupCase{"南投縣", "信義", "556"}, LookupCase{"基隆市", "仁愛", kInsufficient},
+        LookupCase{"宜蘭縣", "大同", "267"}, LookupCase{"臺北市", "大同", kInsufficient},
+        LookupCase{"臺北市", "大同區", "103"}, LookupCase{"臺北市", "中山", kInsufficient},
         // The two undivided cities, as county selection leaves them and with the prompt.
         LookupCase{"新竹市", "新竹市", "300"}, LookupCase{"新竹市", "請選擇城鎮", kInsufficient},
         LookupCase{"嘉義市", "請選擇城鎮", kInsufficient},
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"臺北市", "中山區 ", kInsufficient},
         // 台 for 臺, and 臺 for 台.
         LookupCase{"台北市", "中山區", kInsufficient}, LookupCase{"臺中市", "中區", kInsufficient},
-        LookupCase{"屏東縣", "霧台", kInsufficient}, LookupCase{"台東縣", "台東", "950"},
+        LookupCase{"屏東縣", "霧臺", "902"}, LookupCase{"屏東縣", "霧台", kInsufficient},
+        LookupCase{"台東縣", "台東", "950"},
         // The four-character county, whose last town breaks its order of codes.
         LookupCase{"南海群島", "釣魚台", "290"}, LookupCase{"南海群島", "釣魚臺", kInsufficient},
         // Corrected codes and names; the old spellings name no town.

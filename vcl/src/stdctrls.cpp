@@ -119,7 +119,6 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // Qt selects the item equal to the typed text when editing finishes (Return, leaving the
   // box) and reports it as a pick; only the user's own pick may do that.
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
   setMaxVisibleItems(8);
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
@@ -144,8 +143,6 @@ void TComboBox::focusInEvent(QFocusEvent* event) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
-  // Enter in the edit field is no command: it neither picks, nor edits, nor presses a button.
-  if (IsEnter(event)) return event->accept();
   if (TogglesList(event)) {
     showPopup();
     return event->accept();

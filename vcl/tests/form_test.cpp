@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QTest>
+#include <bit>
+#include <cstdint>
 
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -31,8 +33,17 @@ class DescribedForm : public TForm {
   TButton* button = new TButton(this);
 };
 
+// The height of a line of `family` at `pixels`, once the face is known to be there.
+int LineHeight(const char* family, const char* package, int pixels) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  EXPECT_EQ(QFontInfo(font).family(), family) << family << " is not installed (" << package << ")";
+  return QFontMetrics(font).height();
+}
+
 TEST(FormTest, KeepsTheDesignedSizeWhereTheTextHeightMatches) {
-  // At 11 pixels DejaVu Sans is 13 pixels high, as the design assumes.
+  ASSERT_EQ(LineHeight("DejaVu Sans", "fonts-dejavu-core", 11), 13)
+      << "the test needs a face that is 13 pixels high at 11";
   DescribedForm form("DejaVu Sans");
   EXPECT_EQ(form.size(), QSize(221, 76));
   EXPECT_EQ(form.box->geometry(), QRect(5, 5, 100, 24));
@@ -42,10 +53,9 @@ TEST(FormTest, KeepsTheDesignedSizeWhereTheTextHeightMatches) {
 }
 
 TEST(FormTest, ScalesEverythingWithAFontOfAnotherTextHeight) {
-  // At 11 pixels Liberation Sans is 12 pixels high: everything shrinks by 12/13.
-  QFont measured("Liberation Sans");
-  measured.setPixelSize(11);
-  ASSERT_EQ(QFontMetrics(measured).height(), 12);
+  // Everything shrinks by 12/13.
+  ASSERT_EQ(LineHeight("Liberation Sans", "fonts-liberation", 11), 12)
+      << "the test needs a face that is 12 pixels high at 11";
   DescribedForm form("Liberation Sans");
   EXPECT_EQ(form.size(), QSize(204, 70));
   EXPECT_EQ(form.box->geometry(), QRect(5, 5, 92, 22));
@@ -70,7 +80,8 @@ class BrokenForm : public TForm {
 };
 
 TEST(ApplicationTest, FailedCreateFormLeavesTheReferenceNullAndPassesTheFailureOn) {
-  BrokenForm* form = reinterpret_cast<BrokenForm*>(&form);
+  // Still pointing at an earlier form, as a reference may; it is never dereferenced.
+  BrokenForm* form = std::bit_cast<BrokenForm*>(std::uintptr_t{0x1000});
   EXPECT_THROW(Application->CreateForm(form), Exception);
   EXPECT_EQ(form, nullptr);
   EXPECT_EQ(Application->MainForm(), nullptr);
