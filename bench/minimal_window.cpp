@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TextsWindow window;
   window.setFixedSize(221, 76);
-  window.setWindowTitle("Quelvar v1.0");
   window.show();
   SayWhenExposed(&window);
   return QApplication::exec();

@@ -25,7 +25,7 @@ quelvar_find_check_tool(WINDRES x86_64-w64-mingw32-windres)
 if(WINDRES)
   add_test(NAME WindowsResourceCompiles
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resource.sh ${WINDRES}
-                   ${CMAKE_CURRENT_BINARY_DIR}/windows/quelvar.rc ${icons} ${PROJECT_VERSION}
+                   ${PROJECT_BINARY_DIR}/app/windows/quelvar.rc ${icons} ${PROJECT_VERSION}
                    ${CMAKE_CURRENT_BINARY_DIR}/windows-resource)
 endif()
 

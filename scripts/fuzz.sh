@@ -5,11 +5,11 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 scripts/install-deps.sh all
-cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build/fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 corpus=build/fuzz/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus" build/fuzz/findings
-build/fuzz/postal_seeds "$corpus"
-build/fuzz/postal_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+build/fuzz/fuzz/postal_seeds "$corpus"
+build/fuzz/fuzz/postal_fuzz -max_total_time="$seconds" -print_final_stats=1 \
   -artifact_prefix=build/fuzz/findings/ "$corpus"

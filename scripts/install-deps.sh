@@ -14,6 +14,13 @@ checks="
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream binutils-mingw-w64-x86-64
 "
 
+if ! command -v apt-get >/dev/null 2>&1; then
+  # shellcheck disable=SC2086
+  echo "Not Debian: install these Debian packages' counterparts yourself:" $program \
+    ${1:+$checks clang-rt} >&2
+  exit 0
+fi
+
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 updated=""

@@ -19,6 +19,8 @@ std::string_view TownBoxText(const CountyRecord& county) {
 std::vector<Effect> SelectCounty(std::string_view countyText) {
   std::vector<Effect> effects;
   const CountyRecord* county = FindCounty(countyText);
+  // The two orders are those the window has always applied. Only the second can be seen: when the
+  // list refuses a town, the box already shows its new text and keeps the towns appended so far.
   if (county == nullptr) {
     effects.reserve(3);
     effects.emplace_back(SetCodeText{texts::kChoosingData});
