@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -161,6 +162,8 @@ void TComboBox::showPopup() {
   if (list_ == nullptr) {
     list_ = view();
     setItemDelegate(new ListRows(*this));
+    // An input method serves the list, which holds the keyboard, on behalf of the edit field.
+    list_->setAttribute(Qt::WA_InputMethodEnabled);
   }
   // Qt drops nothing for an empty list; the user sees one empty row that cannot be picked. The
   // items are Chinese names, and where Chinese comes from a taller fallback face than the box's
@@ -204,6 +207,9 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::InputMethod:
         QCoreApplication::sendEvent(lineEdit(), event);
         return true;
+      case QEvent::InputMethodQuery:
+        AnswerForTheEditField(static_cast<QInputMethodQueryEvent*>(event));
+        return true;
       default:
         break;
     }
@@ -239,6 +245,18 @@ bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
     default:
       QCoreApplication::sendEvent(lineEdit(), event);
       return true;
+  }
+}
+
+// An input method asks the list, which holds the keyboard, what it asks of a text field: the edit
+// field answers, its places given where the list is.
+void TComboBox::AnswerForTheEditField(QInputMethodQueryEvent* query) {
+  QCoreApplication::sendEvent(lineEdit(), query);
+  const QPoint offset = list_->mapFromGlobal(lineEdit()->mapToGlobal(QPoint(0, 0)));
+  for (const Qt::InputMethodQuery place :
+       {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle}) {
+    if (query->queries() & place)
+      query->setValue(place, query->value(place).toRectF().translated(offset));
   }
 }
 

@@ -325,6 +325,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {"change:臺北市"}}),
     [](const testing::TestParamInfo<DroppedEdit>& info) { return info.param.name; });
 
+TEST_F(ComboBoxTest, InputMethodsServeTheEditFieldWhileTheListIsDropped) {
+  input::Type(box, "臺北");
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImSurroundingText);
+  QApplication::sendEvent(box->view(), &query);
+  EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+  EXPECT_EQ(query.value(Qt::ImSurroundingText).toString(), "臺北");
+  const QRect cursor = box->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_EQ(box->view()->mapToGlobal(query.value(Qt::ImCursorRectangle).toRect().topLeft()),
+            box->lineEdit()->mapToGlobal(cursor.topLeft()));
+  box->hidePopup();
+}
+
 TEST_F(ComboBoxTest, MenuPasteAndDeleteActOnTheCursorAndSelectionOnly) {
   input::Type(box, "臺北");
   QApplication::clipboard()->setText("市");

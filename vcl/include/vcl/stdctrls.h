@@ -16,6 +16,7 @@
 // className() reports "QComboBox", and qobject_cast finds only the base; use dynamic_cast to
 // reach a control of this layer.
 
+class QInputMethodQueryEvent;
 class TComboBox;
 
 // The list of a combo box, as the program changes it: emptied, appended to.
@@ -56,6 +57,7 @@ class TComboBox : public QComboBox, public TComponent {
   class ListRows;
 
   bool KeyInDroppedList(QKeyEvent* event);
+  void AnswerForTheEditField(QInputMethodQueryEvent* query);
   bool MoveInDroppedList(QKeyEvent* event);
   void PickRow(int row);
   void Activated();
