@@ -27,6 +27,9 @@ bool TogglesList(const QKeyEvent* event) {
          event->modifiers() & Qt::AltModifier;
 }
 
+// The keys that close a dropped list without a pick.
+bool ClosesList(const QKeyEvent* event) { return IsEnter(event) || TogglesList(event); }
+
 // The keys that move the selection, dropped list or not; Home and End belong to the edit field.
 bool MovesSelection(const QKeyEvent* event) {
   switch (event->key()) {
@@ -197,11 +200,10 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == list_) {
     switch (event->type()) {
       case QEvent::ShortcutOverride:
-        // Qt picks the highlighted row on Enter, the first row even when nothing was moved to;
-        // the arrows have picked already, so Enter only closes the list.
-        if (!IsEnter(static_cast<QKeyEvent*>(event))) break;
-        hidePopup();
-        return true;
+        // Qt picks the highlighted row on Enter, and from 6.8 on F4 and Alt+Down too, as soon as
+        // they are offered as shortcuts, the first row even when nothing was moved to. Kept from
+        // Qt, they arrive as keys and only close the list.
+        return ClosesList(static_cast<QKeyEvent*>(event));
       case QEvent::KeyPress:
         return KeyInDroppedList(static_cast<QKeyEvent*>(event));
       case QEvent::InputMethod:
@@ -232,7 +234,8 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
 // The edit field keeps the keyboard while the list is dropped, as in a desktop box: the list
 // takes the keys that move its selection or close it, and the edit field every other.
 bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
-  if (TogglesList(event)) {
+  // The arrows have picked already: Enter, like F4, Alt+Down and Alt+Up, only closes the list.
+  if (ClosesList(event)) {
     hidePopup();
     return true;
   }

@@ -101,7 +101,8 @@ void ChooseFromMenu(QLineEdit* edit, const char* source) {
   const QString text = QLineEdit::tr(source);
   for (QAction* action : menu->actions()) {
     if (action->text().section('\t', 0, 0) == text) {
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      menu->setActiveAction(action);
+      QTest::keyClick(menu, Qt::Key_Return);
       return;
     }
   }

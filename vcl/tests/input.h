@@ -39,8 +39,8 @@ void ClickItem(QComboBox* box, int row);
 // releases there: no pick, and the list stays dropped.
 void ReleaseOffTheList(QComboBox* box, int row);
 
-// Opens the edit field's menu with a right click and chooses the item that reads `source` in
-// Qt's own (untranslated) words, such as "&Paste".
+// Opens the edit field's menu as a right click does and chooses, with the keyboard, the item
+// that reads `source` in Qt's own (untranslated) words, such as "&Paste".
 void ChooseFromMenu(QLineEdit* edit, const char* source);
 
 }  // namespace input
