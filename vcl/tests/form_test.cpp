@@ -6,6 +6,7 @@
 #include <QTest>
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -41,30 +42,48 @@ int LineHeight(const char* family, const char* package, int pixels) {
   return QFontMetrics(font).height();
 }
 
-TEST(FormTest, KeepsTheDesignedSizeWhereTheTextHeightMatches) {
-  ASSERT_EQ(LineHeight("DejaVu Sans", "fonts-dejavu-core", 11), 13)
-      << "the test needs a face that is 13 pixels high at 11";
-  DescribedForm form("DejaVu Sans");
-  EXPECT_EQ(form.size(), QSize(221, 76));
-  EXPECT_EQ(form.box->geometry(), QRect(5, 5, 100, 24));
-  EXPECT_EQ(QFontInfo(form.box->font()).pixelSize(), 13);
-  EXPECT_EQ(QFontInfo(form.button->font()).pixelSize(), 11);
+// The form's face at its 11 pixels, and what the form becomes with it.
+struct TextHeightCase {
+  std::string name;
+  const char* family;
+  const char* package;
+  int lineHeight;
+  QSize size;
+  QRect box;
+  QRect button;
+  int boxPixels;
+  int formPixels;
+};
+
+void PrintTo(const TextHeightCase& c, std::ostream* os) { *os << c.name; }
+
+class TextHeightTest : public testing::TestWithParam<TextHeightCase> {};
+
+TEST_P(TextHeightTest, ScalesTheFormByTheMeasuredTextHeight) {
+  const TextHeightCase& c = GetParam();
+  ASSERT_EQ(LineHeight(c.family, c.package, 11), c.lineHeight)
+      << "the case needs a face that is " << c.lineHeight << " pixels high at 11";
+  DescribedForm form(c.family);
+  EXPECT_EQ(form.size(), c.size);
+  EXPECT_EQ(form.minimumSize(), c.size);
+  EXPECT_EQ(form.maximumSize(), c.size);
+  EXPECT_EQ(form.box->geometry(), c.box);
+  EXPECT_EQ(form.button->geometry(), c.button);
+  EXPECT_EQ(QFontInfo(form.box->font()).pixelSize(), c.boxPixels);
+  EXPECT_EQ(QFontInfo(form.font()).pixelSize(), c.formPixels);
   EXPECT_EQ(form.pos(), QPoint(325, 143));
 }
 
-TEST(FormTest, ScalesEverythingWithAFontOfAnotherTextHeight) {
-  // Everything shrinks by 12/13.
-  ASSERT_EQ(LineHeight("Liberation Sans", "fonts-liberation", 11), 12)
-      << "the test needs a face that is 12 pixels high at 11";
-  DescribedForm form("Liberation Sans");
-  EXPECT_EQ(form.size(), QSize(204, 70));
-  EXPECT_EQ(form.box->geometry(), QRect(5, 5, 92, 22));
-  EXPECT_EQ(form.button->geometry(), QRect(155, 33, 41, 22));
-  EXPECT_EQ(QFontInfo(form.box->font()).pixelSize(), 12);
-  EXPECT_EQ(QFontInfo(form.font()).pixelSize(), 10);
-  EXPECT_EQ(form.minimumSize(), QSize(204, 70));
-  EXPECT_EQ(form.maximumSize(), QSize(204, 70));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faces, TextHeightTest,
+    testing::Values(TextHeightCase{"AsDesigned", "DejaVu Sans", "fonts-dejavu-core", 13,
+                                   QSize(221, 76), QRect(5, 5, 100, 24), QRect(168, 36, 44, 24), 13,
+                                   11},
+                    // Everything shrinks by 12/13.
+                    TextHeightCase{"Lower", "Liberation Sans", "fonts-liberation", 12,
+                                   QSize(204, 70), QRect(5, 5, 92, 22), QRect(155, 33, 41, 22), 12,
+                                   10}),
+    [](const testing::TestParamInfo<TextHeightCase>& info) { return info.param.name; });
 
 TEST(FormTest, SingleBorderIsFixedWithoutMaximizeBox) {
   DescribedForm form("DejaVu Sans");
