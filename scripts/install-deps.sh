@@ -12,6 +12,7 @@ program="
 checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 "
 
 if ! command -v apt-get >/dev/null 2>&1; then

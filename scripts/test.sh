@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds everything and runs every test: the suite, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), and a short fuzzing run of the core.
+# UndefinedBehaviorSanitizer (leaks included), the Windows build's tests under Wine, and a short
+# fuzzing run of the core.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
-for preset in default asan; do
+for preset in default asan windows; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs a Windows program under Wine in a prefix of its own, made for the run and removed after it,
+# and ends with the program's exit code.
+#   with-wine.sh PROGRAM.exe [ARGUMENT ...]
+set -eu
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX
+export WINEDEBUG=-all
+# A new prefix would otherwise look for Wine's .NET and browser add-ons.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+code=0
+wine "$@" || code=$?
+exit "$code"
