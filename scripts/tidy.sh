@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
 cmake --preset default >/dev/null
 cmake --build --preset default
-git ls-files '*.cpp' | grep -v '^fuzz/' | xargs clang-tidy -p build/default --quiet
+# The fuzzing target and the Windows-only sources belong to other presets' builds.
+git ls-files '*.cpp' | grep -v -e '^fuzz/' -e '_windows\.cpp$' |
+  xargs clang-tidy -p build/default --quiet
