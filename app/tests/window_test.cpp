@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QRegularExpression>
@@ -345,11 +344,7 @@ TEST_F(WindowTest, ScreenReadersFindTheControlsByName) {
 }
 
 TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
-  const QPoint where = form.ComboBox1->lineEdit()->rect().center();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, where,
-                            form.ComboBox1->lineEdit()->mapToGlobal(where));
-  QApplication::sendEvent(form.ComboBox1->lineEdit(), &request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = input::OpenMenu(form.ComboBox1->lineEdit());
   ASSERT_NE(menu, nullptr);
   // A translated item keeps only its accelerator in Latin letters, as in "貼上(&P)".
   static const QRegularExpression latin("[A-Za-z]");

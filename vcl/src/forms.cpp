@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -109,9 +110,11 @@ QtMessageHandler qtMessageHandler = nullptr;
 // Why no platform started, in one line. A platform that was found but could not start had no
 // display to connect to; any other cause is told in Qt's own words.
 QString StartFailure(const QString& fatal) {
-  for (const auto& [type, message] : heldMessages)
-    if (message.contains("even though it was found"))
-      return "there is no display to show the window on";
+  const auto foundButNotStarted = [](const auto& held) {
+    return held.second.contains("even though it was found");
+  };
+  if (std::ranges::any_of(heldMessages, foundButNotStarted))
+    return "there is no display to show the window on";
   const QString reason = heldMessages.empty() ? fatal : heldMessages.front().second;
   return reason.section('\n', 0, 0);
 }

@@ -92,11 +92,15 @@ void ReleaseOffTheList(QComboBox* box, int row) {
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
 }
 
-void ChooseFromMenu(QLineEdit* edit, const char* source) {
+QMenu* OpenMenu(QLineEdit* edit) {
   const QPoint where = edit->rect().center();
   QContextMenuEvent request(QContextMenuEvent::Mouse, where, edit->mapToGlobal(where));
   QApplication::sendEvent(edit, &request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void ChooseFromMenu(QLineEdit* edit, const char* source) {
+  QMenu* menu = OpenMenu(edit);
   ASSERT_NE(menu, nullptr) << "no menu opened";
   const QString text = QLineEdit::tr(source);
   for (QAction* action : menu->actions()) {

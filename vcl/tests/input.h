@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,9 @@ void ClickItem(QComboBox* box, int row);
 // In the dropped list, presses the mouse on the item at `row`, moves far off the list and
 // releases there: no pick, and the list stays dropped.
 void ReleaseOffTheList(QComboBox* box, int row);
+
+// Opens the edit field's menu as a right click does; null when no menu opened.
+QMenu* OpenMenu(QLineEdit* edit);
 
 // Opens the edit field's menu as a right click does and chooses, with the keyboard, the item
 // that reads `source` in Qt's own (untranslated) words, such as "&Paste".
