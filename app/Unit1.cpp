@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
-#include <QPixmap>
-
-#include "icon.xpm"
 #include "postal/postal.h"
 #include "ui_Unit1.h"
 
@@ -44,7 +41,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Loaded();
   for (const postal::CountyRecord& county : postal::PostalDirectory())
     ComboBox1->Items.Add(county.name);
-  setWindowIcon(QPixmap(quelvar_icon_xpm));
 
   ComboBox1->OnChange = Bind(&TForm1::ComboBox1Change);
   Button1->OnClick = Bind(&TForm1::Button1Click);

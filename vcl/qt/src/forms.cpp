@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -206,6 +207,8 @@ void TApplication::Initialize() {
     static QByteArray program = QApplication::applicationName().toLocal8Bit();
     argv[0] = program.data();
   }
+  // The program's icon, as on Windows, is its resource named MAINICON.
+  QApplication::setWindowIcon(QIcon(":/MAINICON"));
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 }
