@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "vcl/classes.h"
+
+class TForm;
+
+// A font as a description gives it. A negative height is the character height in pixels at
+// 96 dpi; a positive one is in points.
+struct TFont {
+  std::string Name;
+  int Height = 0;
+  COLORREF Color = RGB(0, 0, 0);
+  bool Underline = false;
+};
+
+// One of the system's controls, a child window of its form. The form owns it.
+class TControl : public TComponent {
+ public:
+  ~TControl() override;
+
+  HWND Handle() const { return handle_; }
+  TForm& Form() const { return form_; }
+
+  // The place and size from the description, in pixels at 96 dpi.
+  void SetBounds(int left, int top, int width, int height);
+  const RECT& DesignedBounds() const { return bounds_; }
+
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+  // The control's own font; without one it uses the form's.
+  TFont Font;
+  bool ParentFont = true;
+
+  // Puts the control at its place and size scaled by numerator/denominator, in the given font.
+  virtual void Place(int numerator, int denominator, HFONT font);
+  // A notification the control sent its form (WM_COMMAND).
+  virtual void Notify(WORD /*code*/) {}
+  // A key pressed in the control, before the dialog manager sees it; true when the control took
+  // it.
+  virtual bool TakeKey(const MSG& /*message*/) { return false; }
+
+ protected:
+  TControl(TForm& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
+
+  // While true, the notifications that the program's own changes cause are not the user's.
+  bool programChange_ = false;
+
+ private:
+  TForm& form_;
+  HWND handle_;
+  RECT bounds_{};
+};
+
+// The conversions between the layer's UTF-8 and the system's UTF-16.
+std::wstring Utf16(std::string_view text);
+std::string Utf8(std::wstring_view text);

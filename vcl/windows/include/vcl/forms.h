@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/classes.h"
+#include "vcl/controls.h"
+
+enum TFormBorderStyle { bsSizeable, bsSingle };
+
+// A top-level window of the system, built from a description. Closing the application's main
+// form ends the application.
+class TForm : public TComponent {
+ public:
+  explicit TForm(TComponent* Owner);
+  ~TForm() override;
+
+  HWND Handle() const { return handle_; }
+  void Close();
+
+  // Makes a control of the form; the form owns it. The tab order is the order of making.
+  template <class Control>
+  Control* Create() {
+    auto control = std::make_unique<Control>(*this);
+    Control* made = control.get();
+    controls_.push_back(std::move(control));
+    return made;
+  }
+
+  // What the description says of the whole window; applied by Loaded.
+  std::string Caption;
+  TFont Font;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  int Left = CW_USEDEFAULT;
+  int Top = CW_USEDEFAULT;
+  int TextHeight = 0;  // the height of the form font's text it was designed with, or 0
+  TFormBorderStyle BorderStyle = bsSizeable;
+
+  // Puts `later` right after `earlier` in the tab order.
+  static void SetTabOrder(TControl* earlier, TControl* later);
+
+  // Messages of the form, and the keys of its controls before the dialog manager sees them.
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  bool TakeKey(const MSG& message);
+
+ protected:
+  // Applies what the description says of the whole window; called once the controls exist.
+  void Loaded();
+
+  // Binds a handler method of the form to an event.
+  template <class Form>
+  TNotifyEvent Bind(void (Form::*handler)(TObject*)) {
+    auto* form = static_cast<Form*>(this);
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+  }
+
+ private:
+  void Layout(UINT dpi);
+  TControl* ControlOf(HWND window) const;
+
+  HWND handle_ = nullptr;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<HFONT> fonts_;  // the fonts of the current layout
+  HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
+};
+
+// The one application object: owns the forms and runs the message loop.
+class TApplication : public TComponent {
+ public:
+  using ErrorBox = std::function<void(const std::string& caption, const std::string& message)>;
+
+  void Initialize();
+  // Destroys the forms; the program's last step.
+  void Shutdown();
+
+  // Creates a form owned by the application; the first form created becomes the main form. The
+  // reference is left null when the construction fails, and the failure passes on.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = nullptr;
+    auto form = std::make_unique<Form>(this);
+    reference = form.get();
+    Adopt(std::move(form));
+  }
+
+  // Shows the main form and handles messages until the application is terminated.
+  void Run();
+  void Terminate();
+  // Handles the messages waiting, as the message loop would, and returns.
+  void ProcessMessages();
+
+  // Shows a failure's message in the error box and returns once the user has closed it.
+  void ShowException(const std::exception& failure);
+
+  TForm* MainForm() const { return mainForm_; }
+  std::string Title() const;
+
+  // Tests replace the modal error box so that nothing waits for a user.
+  void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+  void Dispatch(MSG& message);
+
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+  ErrorBox errorBox_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vcl/controls.h"
+
+class TComboBox;
+
+// The list of a combo box, as the program changes it: emptied, appended to.
+class TComboBoxItems {
+ public:
+  explicit TComboBoxItems(TComboBox& box) : box_(box) {}
+
+  // Empties the list; the text stays.
+  void Clear();
+  // Fails with "Unable to insert a line" when the list refuses the item.
+  void Add(std::string_view text);
+
+ private:
+  TComboBox& box_;
+};
+
+// The system's drop-down combo box. Only the user's own actions raise its events: a pick (a
+// click on an item, or an arrow key that moves the selection, the list dropped down or not)
+// sets the text, then raises OnClick, then OnChange; an edit of the text raises OnChange.
+// Dropping and closing the list pick nothing, and neither Enter nor Escape reaches the form.
+class TComboBox : public TControl {
+ public:
+  explicit TComboBox(TForm& form);
+
+  std::string Text() const { return TControl::Text(); }
+  void SetText(std::string_view text);
+  bool DroppedDown() const;
+
+  TComboBoxItems Items{*this};
+  TNotifyEvent OnChange;
+  TNotifyEvent OnClick;
+
+  void Place(int numerator, int denominator, HFONT font) override;
+  void Notify(WORD code) override;
+  bool TakeKey(const MSG& message) override;
+
+ private:
+  friend class TComboBoxItems;
+
+  void Pick(int index);
+  std::string ItemText(int index) const;
+
+  int shown_ = -1;  // the item whose pick the box shows, until an edit or a new text
+};
+
+// A single-line text box.
+class TEdit : public TControl {
+ public:
+  explicit TEdit(TForm& form);
+
+  std::string Text() const { return TControl::Text(); }
+  void SetText(std::string_view text);
+  void SetReadOnly(bool readOnly);
+  // Tells screen readers that the text now shown changed, without taking the focus.
+  void Announce();
+};
+
+// A push button; Enter and Space press it while it has the focus.
+class TButton : public TControl {
+ public:
+  explicit TButton(TForm& form);
+
+  TNotifyEvent OnClick;
+
+  void Notify(WORD code) override;
+  bool TakeKey(const MSG& message) override;
+};
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TForm& form);
+};

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/forms.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+TApplication theApplication;
+
+constexpr wchar_t kFormClass[] = L"TForm";
+constexpr int kDesignedDpi = 96;
+
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(creation->lpCreateParams));
+  }
+  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr || form->Handle() == nullptr)
+    return DefWindowProcW(window, message, wParam, lParam);
+  return form->HandleMessage(message, wParam, lParam);
+}
+
+void RegisterFormClass() {
+  static const bool registered = [] {
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = FormProcedure;
+    windowClass.hInstance = program;
+    // The program's icon is its resource MAINICON, as the class library has it.
+    windowClass.hIcon = LoadIconW(program, L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kFormClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  if (!registered) throw Exception("Unable to create the window");
+}
+
+struct Face {
+  std::wstring name;
+  BYTE characterSet;
+};
+
+// The faces for the class library's fonts. The window was made for Traditional Chinese Windows,
+// where a font's default character set is Big5, so that a face without Chinese gives way to one
+// with it. The system's own sans face stands for "MS Sans Serif", as it does in dialogs. "MS
+// Serif" writes only Latin text here and keeps its own character set.
+Face FaceFor(const std::string& name) {
+  if (name == "MS Serif") return {L"MS Serif", DEFAULT_CHARSET};
+  if (name != "MS Sans Serif") return {Utf16(name), CHINESEBIG5_CHARSET};
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return {metrics.lfMessageFont.lfFaceName, CHINESEBIG5_CHARSET};
+}
+
+// The font at numerator/denominator of its described size.
+HFONT MakeFont(const TFont& font, int numerator, int denominator) {
+  const int pixels = font.Height < 0 ? -font.Height : MulDiv(font.Height, kDesignedDpi, 72);
+  const Face face = FaceFor(font.Name);
+  return CreateFontW(-MulDiv(pixels, numerator, denominator), 0, 0, 0, FW_NORMAL, FALSE,
+                     font.Underline, FALSE, face.characterSet, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     face.name.c_str());
+}
+
+// The height of a line of text in the font, as the class library measures it.
+int TextHeightOf(HWND window, HFONT font) {
+  const HDC context = GetDC(window);
+  const HGDIOBJ old = SelectObject(context, font);
+  SIZE size{};
+  GetTextExtentPoint32W(context, L"0", 1, &size);
+  SelectObject(context, old);
+  ReleaseDC(window, context);
+  return size.cy;
+}
+
+DWORD StyleFor(TFormBorderStyle border) {
+  if (border == bsSingle) return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  return WS_OVERLAPPEDWINDOW;
+}
+
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+TForm::TForm(TComponent* /*Owner*/) {
+  RegisterFormClass();
+  handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(BorderStyle), CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  if (handle_ == nullptr) throw Exception("Unable to create the window");
+}
+
+TForm::~TForm() {
+  controls_.clear();
+  DestroyWindow(handle_);
+  for (const HFONT font : fonts_) DeleteObject(font);
+}
+
+void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
+
+void TForm::SetTabOrder(TControl* earlier, TControl* later) {
+  SetWindowPos(later->Handle(), earlier->Handle(), 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm::Loaded() {
+  SetWindowLongPtrW(handle_, GWL_STYLE, LONG_PTR(StyleFor(BorderStyle)));
+  SetWindowTextW(handle_, Utf16(Caption).c_str());
+  // The place is the outer corner, in the screen's pixels; the screen it is on gives the scale.
+  if (Left != CW_USEDEFAULT)
+    SetWindowPos(handle_, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout(GetDpiForWindow(handle_));
+}
+
+// Places and sizes everything for the given pixels per inch. Designed where a line of the form's
+// font was TextHeight pixels high at 96 dpi: where it is not, the window and its controls grow
+// or shrink with the text.
+void TForm::Layout(UINT dpi) {
+  int numerator = int(dpi);
+  int denominator = kDesignedDpi;
+  if (TextHeight > 0) {
+    const HFONT probe = MakeFont(Font, numerator, denominator);
+    const int measured = TextHeightOf(handle_, probe);
+    DeleteObject(probe);
+    if (measured != MulDiv(TextHeight, numerator, denominator)) {
+      numerator = measured;
+      denominator = TextHeight;
+    }
+  }
+
+  std::vector<HFONT> fonts{MakeFont(Font, numerator, denominator)};
+  SendMessageW(handle_, WM_SETFONT, WPARAM(fonts.front()), FALSE);
+  for (const auto& control : controls_) {
+    HFONT font = fonts.front();
+    if (!control->ParentFont) {
+      TFont own = control->Font;
+      if (own.Name.empty()) own.Name = Font.Name;
+      if (own.Height == 0) own.Height = Font.Height;
+      font = fonts.emplace_back(MakeFont(own, numerator, denominator));
+    }
+    control->Place(numerator, denominator, font);
+  }
+  for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
+
+  RECT outer{0, 0, MulDiv(ClientWidth, numerator, denominator),
+             MulDiv(ClientHeight, numerator, denominator)};
+  AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
+                           DWORD(GetWindowLongPtrW(handle_, GWL_EXSTYLE)), dpi);
+  SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TControl* TForm::ControlOf(HWND window) const {
+  const auto found = std::ranges::find_if(controls_, [window](const auto& control) {
+    return control->Handle() == window || IsChild(control->Handle(), window);
+  });
+  return found == controls_.end() ? nullptr : found->get();
+}
+
+bool TForm::TakeKey(const MSG& message) {
+  TControl* control = ControlOf(message.hwnd);
+  if (control == nullptr) return false;
+  try {
+    return control->TakeKey(message);
+  } catch (const std::exception& failure) {
+    Application->ShowException(failure);
+    return true;
+  }
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      // The dialog manager's commands (Enter's IDOK, Escape's IDCANCEL) come from no control.
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+        try {
+          control->Notify(HIWORD(wParam));
+        } catch (const std::exception& failure) {
+          Application->ShowException(failure);
+        }
+      }
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+        const auto context = reinterpret_cast<HDC>(wParam);
+        SetTextColor(context, control->ParentFont ? Font.Color : control->Font.Color);
+        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      }
+      break;
+    case WM_ACTIVATE:
+      // The focus leaves with the window and comes back to the same control; at first it goes to
+      // the first control in the tab order.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (IsChild(handle_, GetFocus())) lastFocus_ = GetFocus();
+      } else {
+        SetFocus(lastFocus_ != nullptr ? lastFocus_ : GetNextDlgTabItem(handle_, nullptr, FALSE));
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(handle_, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      Layout(HIWORD(wParam));
+      return 0;
+    }
+    case WM_CLOSE:
+      ShowWindow(handle_, SW_HIDE);
+      if (Application->MainForm() == this) Application->Terminate();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TApplication::Initialize() {
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+void TApplication::Shutdown() {
+  mainForm_ = nullptr;
+  forms_.clear();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  if (mainForm_ == nullptr) mainForm_ = form.get();
+  forms_.push_back(std::move(form));
+}
+
+void TApplication::Dispatch(MSG& message) {
+  for (const auto& form : forms_)
+    if (form->TakeKey(message) || IsDialogMessageW(form->Handle(), &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr) return;
+  ShowWindow(mainForm_->Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(mainForm_->Handle());
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+}
+
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // Left for the message loop that runs the application.
+      PostQuitMessage(int(message.wParam));
+      return;
+    }
+    Dispatch(message);
+  }
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+std::string TApplication::Title() const {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+  const size_t name = path.find_last_of(L"\\/") + 1;
+  const size_t extension = path.rfind(L'.');
+  return Utf8(path.substr(name, extension > name ? extension - name : std::wstring::npos));
+}
+
+void TApplication::ShowException(const std::exception& failure) {
+  if (errorBox_) return errorBox_(Title(), failure.what());
+  const HWND owner = mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle())
+                         ? mainForm_->Handle()
+                         : nullptr;
+  MessageBoxW(owner, Utf16(failure.what()).c_str(), Utf16(Title()).c_str(),
+              MB_OK | MB_ICONERROR);
+}

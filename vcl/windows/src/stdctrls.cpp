@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/stdctrls.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// The class library's default number of rows a dropped list shows.
+constexpr int kDropDownCount = 8;
+
+}  // namespace
+
+void TComboBoxItems::Clear() {
+  // The system empties the edit field with the list; the text stays, as a program expects.
+  const std::wstring text = Utf16(box_.Text());
+  box_.programChange_ = true;
+  SendMessageW(box_.Handle(), CB_RESETCONTENT, 0, 0);
+  SetWindowTextW(box_.Handle(), text.c_str());
+  box_.programChange_ = false;
+  box_.shown_ = -1;
+}
+
+void TComboBoxItems::Add(std::string_view text) {
+  box_.programChange_ = true;
+  const LRESULT added = SendMessageW(box_.Handle(), CB_ADDSTRING, 0,
+                                     reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+  box_.programChange_ = false;
+  if (added == CB_ERR || added == CB_ERRSPACE) throw Exception("Unable to insert a line");
+}
+
+TComboBox::TComboBox(TForm& form)
+    : TControl(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL) {
+  SendMessageW(Handle(), CB_SETMINVISIBLE, kDropDownCount, 0);
+}
+
+void TComboBox::SetText(std::string_view text) {
+  if (Text() == text) return;
+  TControl::SetText(text);
+  shown_ = -1;
+}
+
+bool TComboBox::DroppedDown() const {
+  return SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+}
+
+// The described height is the closed box's; the system makes it from the edit field's height,
+// and takes the window's height as that of the box with its list dropped.
+void TComboBox::Place(int numerator, int denominator, HFONT font) {
+  TControl::Place(numerator, denominator, font);
+  const RECT& designed = DesignedBounds();
+  const int closed = MulDiv(designed.bottom - designed.top, numerator, denominator);
+  RECT shown;
+  GetWindowRect(Handle(), &shown);
+  const auto field = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, WPARAM(-1), field + closed - (shown.bottom - shown.top));
+  const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left,
+               closed + kDropDownCount * row + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TComboBox::Notify(WORD code) {
+  if (programChange_) return;
+  if (code == CBN_SELCHANGE) {
+    const auto index = int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+    // A click on the item the box shows changes nothing.
+    if (index < 0 || (index == shown_ && Text() == ItemText(index))) return;
+    Pick(index);
+  } else if (code == CBN_EDITCHANGE) {
+    shown_ = -1;
+    if (OnChange) OnChange(this);
+  }
+}
+
+bool TComboBox::TakeKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  const WPARAM key = message.wParam;
+  const bool alt = GetKeyState(VK_MENU) < 0;
+  if (!alt && (key == VK_RETURN || key == VK_ESCAPE)) {
+    // Neither presses a button of the form nor closes it; in a dropped list, they close the
+    // list without a pick.
+    if (DroppedDown()) SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+    return true;
+  }
+  const bool togglesList = alt ? key == VK_UP || key == VK_DOWN : key == VK_F4;
+  if (togglesList) {
+    // Closing picks nothing: the system's own closing would take the row under the pointer.
+    if (!DroppedDown()) return false;
+    SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+    return true;
+  }
+  const bool movesSelection =
+      !alt && (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT);
+  // With nothing selected, every key that moves the selection picks the first item.
+  if (!movesSelection || SendMessageW(Handle(), CB_GETCURSEL, 0, 0) != CB_ERR ||
+      SendMessageW(Handle(), CB_GETCOUNT, 0, 0) <= 0)
+    return false;
+  programChange_ = true;
+  SendMessageW(Handle(), CB_SETCURSEL, 0, 0);
+  programChange_ = false;
+  Pick(0);
+  return true;
+}
+
+// The system shows a picked item's text only after telling of the pick; the handlers read the
+// box's text, so it is set first.
+void TComboBox::Pick(int index) {
+  shown_ = index;
+  TControl::SetText(ItemText(index));
+  if (OnClick) OnClick(this);
+  if (OnChange) OnChange(this);
+}
+
+std::string TComboBox::ItemText(int index) const {
+  std::wstring text(SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+  const LRESULT length =
+      SendMessageW(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length < 0 ? 0 : size_t(length));
+  return Utf8(text);
+}
+
+TEdit::TEdit(TForm& form)
+    : TControl(form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
+
+void TEdit::SetText(std::string_view text) {
+  if (Text() != text) TControl::SetText(text);
+}
+
+void TEdit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
+
+void TEdit::Announce() {
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+TButton::TButton(TForm& form) : TControl(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON) {}
+
+void TButton::Notify(WORD code) {
+  if (code == BN_CLICKED && OnClick) OnClick(this);
+}
+
+// The dialog manager would press the form's default button instead of this one.
+bool TButton::TakeKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+  if (OnClick) OnClick(this);
+  return true;
+}
+
+// One line, clipped where it runs out of room, as the class library draws a label.
+TLabel::TLabel(TForm& form) : TControl(form, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
