@@ -9,6 +9,11 @@ export WINEDEBUG=-all
 # A new prefix would otherwise look for Wine's .NET and browser add-ons.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+if [ -n "${DISPLAY:-}" ]; then
+  # Without a window manager on the display, Wine would wait two seconds for one each time a
+  # window with a caption is hidden; it draws and places such windows itself instead.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+fi
 code=0
 wine "$@" || code=$?
 exit "$code"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "combobox_keys.h"
 #include "input.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -90,104 +91,58 @@ TEST_F(ComboBoxTest, PickByMouseRaisesClickThenChangeWithThePickedText) {
   EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
 }
 
-TEST_F(ComboBoxTest, PickByArrowKeysRaisesClickThenChange) {
-  Fill({"臺北市", "基隆市"});
-  QTest::keyClick(box, Qt::Key_Down);
-  QTest::keyClick(box, Qt::Key_Down);
-  QTest::keyClick(box, Qt::Key_Up);
-  EXPECT_EQ(events, (Events{"click:臺北市", "change:臺北市", "click:基隆市", "change:基隆市",
-                            "click:臺北市", "change:臺北市"}));
+// Each key, as the one table of cases for every backend has it.
+class KeysTest : public ComboBoxTest, public testing::WithParamInterface<combobox_keys::Case> {};
+
+QKeyCombination QtKey(combobox_keys::Key key) {
+  using enum combobox_keys::Key;
+  switch (key) {
+    case Up:
+      return Qt::Key_Up;
+    case Down:
+      return Qt::Key_Down;
+    case PageUp:
+      return Qt::Key_PageUp;
+    case PageDown:
+      return Qt::Key_PageDown;
+    case Home:
+      return Qt::Key_Home;
+    case End:
+      return Qt::Key_End;
+    case F4:
+      return Qt::Key_F4;
+    case AltUp:
+      return Qt::AltModifier | Qt::Key_Up;
+    case AltDown:
+      return Qt::AltModifier | Qt::Key_Down;
+    case Enter:
+      return Qt::Key_Return;
+    case Escape:
+      return Qt::Key_Escape;
+  }
+  return {};
 }
 
-struct DroppedListKeys {
-  std::string name;
-  int selected;  // row picked before the list is dropped, or -1
-  std::vector<Qt::Key> keys;
-  Events expected;
-};
-
-void PrintTo(const DroppedListKeys& c, std::ostream* os) { *os << c.name; }
-
-class DroppedListKeysTest : public ComboBoxTest,
-                            public testing::WithParamInterface<DroppedListKeys> {};
-
-TEST_P(DroppedListKeysTest, EachMoveOfTheSelectionIsAPickAndTheListStaysOpen) {
-  Fill({"臺北市", "基隆市", "台北縣"});
-  if (GetParam().selected >= 0) input::ClickItem(box, GetParam().selected);
+TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
+  const combobox_keys::Case& c = GetParam();
+  for (const std::string& item : combobox_keys::kItems) box->Items.Add(item);
+  if (c.selected >= 0) input::ClickItem(box, c.selected);
   events.clear();
-  input::Drop(box);
-  for (const Qt::Key key : GetParam().keys) QTest::keyClick(box->view(), key);
-  EXPECT_EQ(events, GetParam().expected);
-  EXPECT_TRUE(box->view()->isVisible());
+  if (c.dropped) input::Drop(box);
+  for (const combobox_keys::Key key : c.keys) {
+    // A dropped list holds the keyboard.
+    QWidget* target = box->view()->isVisible() ? static_cast<QWidget*>(box->view()) : box;
+    QTest::keyClick(target, QtKey(key).key(), QtKey(key).keyboardModifiers());
+  }
+  EXPECT_EQ(events, c.expected);
+  EXPECT_EQ(box->view()->isVisible(), c.droppedAfter);
   box->hidePopup();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, DroppedListKeysTest,
-    testing::Values(
-        DroppedListKeys{
-            "DownFromNothingPicksTheFirst", -1, {Qt::Key_Down}, {"click:臺北市", "change:臺北市"}},
-        DroppedListKeys{
-            "UpFromNothingPicksTheFirst", -1, {Qt::Key_Up}, {"click:臺北市", "change:臺北市"}},
-        DroppedListKeys{"DownDownUp",
-                        0,
-                        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
-                        {"click:基隆市", "change:基隆市", "click:台北縣", "change:台北縣",
-                         "click:基隆市", "change:基隆市"}},
-        DroppedListKeys{"UpAtTheFirstAndDownAtTheLastPickNothing",
-                        2,
-                        {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up},
-                        {"click:臺北市", "change:臺北市"}},
-        DroppedListKeys{"HomeAndEndPickNothing", 1, {Qt::Key_End, Qt::Key_Home}, {}},
-        DroppedListKeys{"EndFromNothingPicksNothing", -1, {Qt::Key_End}, {}},
-        DroppedListKeys{"PageDownAndPageUp",
-                        0,
-                        {Qt::Key_PageDown, Qt::Key_PageUp},
-                        {"click:台北縣", "change:台北縣", "click:臺北市", "change:臺北市"}}),
-    [](const testing::TestParamInfo<DroppedListKeys>& info) { return info.param.name; });
-
-// Keys in the closed box.
-struct ClosedBoxKeys {
-  std::string name;
-  int selected;  // row picked before, or -1
-  std::vector<QKeyCombination> keys;
-  Events expected;
-  bool dropped;  // whether the list is dropped afterwards
-};
-
-void PrintTo(const ClosedBoxKeys& c, std::ostream* os) { *os << c.name; }
-
-class ClosedBoxKeysTest : public ComboBoxTest, public testing::WithParamInterface<ClosedBoxKeys> {};
-
-TEST_P(ClosedBoxKeysTest, PickOrDropAsTheKeySays) {
-  Fill({"臺北市", "基隆市", "台北縣"});
-  if (GetParam().selected >= 0) input::ClickItem(box, GetParam().selected);
-  events.clear();
-  for (const QKeyCombination key : GetParam().keys)
-    QTest::keyClick(box, key.key(), key.keyboardModifiers());
-  EXPECT_EQ(events, GetParam().expected);
-  EXPECT_EQ(box->view()->isVisible(), GetParam().dropped);
-  box->hidePopup();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ClosedBoxKeysTest,
-    testing::Values(
-        ClosedBoxKeys{"UpFromNothingPicksTheFirst",
-                      -1,
-                      {Qt::Key_Up},
-                      {"click:臺北市", "change:臺北市"},
-                      false},
-        ClosedBoxKeys{"PageUpFromNothingPicksTheFirst",
-                      -1,
-                      {Qt::Key_PageUp},
-                      {"click:臺北市", "change:臺北市"},
-                      false},
-        ClosedBoxKeys{"AltUpDropsAndPicksNothing", 1, {Qt::AltModifier | Qt::Key_Up}, {}, true},
-        ClosedBoxKeys{"AltDownDropsAndPicksNothing", 1, {Qt::AltModifier | Qt::Key_Down}, {}, true},
-        ClosedBoxKeys{"F4DropsAndPicksNothing", 1, {Qt::Key_F4}, {}, true},
-        ClosedBoxKeys{"HomeAndEndPickNothing", 1, {Qt::Key_Home, Qt::Key_End}, {}, false}),
-    [](const testing::TestParamInfo<ClosedBoxKeys>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, KeysTest, testing::ValuesIn(combobox_keys::Cases()),
+                         [](const testing::TestParamInfo<combobox_keys::Case>& info) {
+                           return info.param.name;
+                         });
 
 // The ways a dropped list is closed without a pick.
 struct CloseWay {

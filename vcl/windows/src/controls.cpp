@@ -11,8 +11,8 @@ std::wstring Utf16(std::string_view text) {
 }
 
 std::string Utf8(std::wstring_view text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
   std::string narrow(size, '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), size, nullptr,
                       nullptr);
@@ -32,9 +32,9 @@ int NextControlId() {
 
 TControl::TControl(TForm& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle)
     : form_(form),
-      handle_(CreateWindowExW(extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0,
-                              0, 0, form.Handle(), reinterpret_cast<HMENU>(INT_PTR(NextControlId())),
-                              GetModuleHandleW(nullptr), nullptr)) {
+      handle_(CreateWindowExW(
+          extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.Handle(),
+          reinterpret_cast<HMENU>(INT_PTR(NextControlId())), GetModuleHandleW(nullptr), nullptr)) {
   if (handle_ == nullptr) throw Exception("Unable to create the window");
 }
 

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -80,6 +82,16 @@ int TextHeightOf(HWND window, HFONT font) {
   return size.cy;
 }
 
+// The form a window belongs to, or null for windows of no form (such as a dropped list).
+TForm* FormOf(HWND window) {
+  const HWND root = GetAncestor(window, GA_ROOT);
+  wchar_t name[std::size(kFormClass)] = {};
+  if (root == nullptr || GetClassNameW(root, name, int(std::size(name))) == 0 ||
+      std::wstring_view(name) != kFormClass)
+    return nullptr;
+  return reinterpret_cast<TForm*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
 DWORD StyleFor(TFormBorderStyle border) {
   if (border == bsSingle) return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   return WS_OVERLAPPEDWINDOW;
@@ -91,13 +103,14 @@ TApplication* Application = &theApplication;
 
 TForm::TForm(TComponent* /*Owner*/) {
   RegisterFormClass();
-  handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(BorderStyle), CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+  handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(BorderStyle), CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw Exception("Unable to create the window");
 }
 
 TForm::~TForm() {
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   controls_.clear();
   DestroyWindow(handle_);
   for (const HFONT font : fonts_) DeleteObject(font);
@@ -187,6 +200,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
+    case kSettle:
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) control->Settled();
+      return 0;
     case WM_CTLCOLORSTATIC:
       if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         const auto context = reinterpret_cast<HDC>(wParam);
@@ -237,8 +253,9 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Dispatch(MSG& message) {
-  for (const auto& form : forms_)
-    if (form->TakeKey(message) || IsDialogMessageW(form->Handle(), &message)) return;
+  TForm* form = FormOf(message.hwnd);
+  if (form != nullptr && (form->TakeKey(message) || IsDialogMessageW(form->Handle(), &message)))
+    return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
@@ -275,9 +292,7 @@ std::string TApplication::Title() const {
 
 void TApplication::ShowException(const std::exception& failure) {
   if (errorBox_) return errorBox_(Title(), failure.what());
-  const HWND owner = mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle())
-                         ? mainForm_->Handle()
-                         : nullptr;
-  MessageBoxW(owner, Utf16(failure.what()).c_str(), Utf16(Title()).c_str(),
-              MB_OK | MB_ICONERROR);
+  const HWND owner =
+      mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle()) ? mainForm_->Handle() : nullptr;
+  MessageBoxW(owner, Utf16(failure.what()).c_str(), Utf16(Title()).c_str(), MB_OK | MB_ICONERROR);
 }

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include "vcl/forms.h"
+
 namespace {
 
 // The class library's default number of rows a dropped list shows.
@@ -22,8 +24,8 @@ void TComboBoxItems::Clear() {
 
 void TComboBoxItems::Add(std::string_view text) {
   box_.programChange_ = true;
-  const LRESULT added = SendMessageW(box_.Handle(), CB_ADDSTRING, 0,
-                                     reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+  const LRESULT added =
+      SendMessageW(box_.Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
   box_.programChange_ = false;
   if (added == CB_ERR || added == CB_ERRSPACE) throw Exception("Unable to insert a line");
 }
@@ -54,8 +56,8 @@ void TComboBox::Place(int numerator, int denominator, HFONT font) {
   const auto field = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
   SendMessageW(Handle(), CB_SETITEMHEIGHT, WPARAM(-1), field + closed - (shown.bottom - shown.top));
   const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
-  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left,
-               closed + kDropDownCount * row + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, closed + kDropDownCount * row + 2,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TComboBox::Notify(WORD code) {
@@ -68,7 +70,16 @@ void TComboBox::Notify(WORD code) {
   } else if (code == CBN_EDITCHANGE) {
     shown_ = -1;
     if (OnChange) OnChange(this);
+  } else if (code == CBN_DROPDOWN) {
+    textBeforeDrop_ = Text();
+    PostMessageW(Form().Handle(), TForm::kSettle, 0, reinterpret_cast<LPARAM>(Handle()));
   }
+}
+
+// Dropping the list picks nothing. The system may complete the text to the first item that
+// begins with it and tell nobody (Wine does); the text the user typed comes back.
+void TComboBox::Settled() {
+  if (Text() != textBeforeDrop_) TControl::SetText(textBeforeDrop_);
 }
 
 bool TComboBox::TakeKey(const MSG& message) {

@@ -42,6 +42,8 @@ class TControl : public TComponent {
   virtual void Place(int numerator, int denominator, HFONT font);
   // A notification the control sent its form (WM_COMMAND).
   virtual void Notify(WORD /*code*/) {}
+  // Once the system has finished what the control's last notification began.
+  virtual void Settled() {}
   // A key pressed in the control, before the dialog manager sees it; true when the control took
   // it.
   virtual bool TakeKey(const MSG& /*message*/) { return false; }

@@ -43,6 +43,10 @@ class TForm : public TComponent {
   int TextHeight = 0;  // the height of the form font's text it was designed with, or 0
   TFormBorderStyle BorderStyle = bsSizeable;
 
+  // Posted by a control, with its window as lParam, to have Settled called once the system has
+  // finished what it is doing.
+  static constexpr UINT kSettle = WM_APP;
+
   // Puts `later` right after `earlier` in the tab order.
   static void SetTabOrder(TControl* earlier, TControl* later);
 

@@ -40,6 +40,7 @@ class TComboBox : public TControl {
 
   void Place(int numerator, int denominator, HFONT font) override;
   void Notify(WORD code) override;
+  void Settled() override;
   bool TakeKey(const MSG& message) override;
 
  private:
@@ -49,6 +50,7 @@ class TComboBox : public TControl {
   std::string ItemText(int index) const;
 
   int shown_ = -1;  // the item whose pick the box shows, until an edit or a new text
+  std::string textBeforeDrop_;
 };
 
 // A single-line text box.

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// The system's combo box under real input: which actions raise its events, and what the
+// program's own changes leave alone.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combobox_keys.h"
+#include "input.h"
+#include "test_form.h"
+#include "vcl/stdctrls.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class ComboBoxTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    box->SetBounds(5, 5, 120, 24);
+    button->SetBounds(150, 5, 60, 24);
+    box->OnClick = [this](TObject* sender) { Record("click", sender); };
+    box->OnChange = [this](TObject* sender) { Record("change", sender); };
+    button->OnClick = [this](TObject*) { events.push_back("button"); };
+    form.Show(*box);
+  }
+
+  void TearDown() override {
+    if (box->DroppedDown()) SendMessageW(box->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+  }
+
+  void Record(const std::string& event, TObject* sender) {
+    EXPECT_EQ(sender, static_cast<TObject*>(box));
+    events.push_back(event + ":" + box->Text());
+  }
+
+  void Fill() {
+    for (const std::string& item : combobox_keys::kItems) box->Items.Add(item);
+  }
+
+  int Selected() const { return int(SendMessageW(box->Handle(), CB_GETCURSEL, 0, 0)); }
+
+  TestForm form;
+  TComboBox* box = form.Create<TComboBox>();
+  TButton* button = form.Create<TButton>();
+  Events events;
+};
+
+class KeysTest : public ComboBoxTest, public testing::WithParamInterface<combobox_keys::Case> {};
+
+void PressKey(combobox_keys::Key key) {
+  using enum combobox_keys::Key;
+  switch (key) {
+    case Up:
+      return input::Press(VK_UP);
+    case Down:
+      return input::Press(VK_DOWN);
+    case PageUp:
+      return input::Press(VK_PRIOR);
+    case PageDown:
+      return input::Press(VK_NEXT);
+    case Home:
+      return input::Press(VK_HOME);
+    case End:
+      return input::Press(VK_END);
+    case F4:
+      return input::Press(VK_F4);
+    case AltUp:
+      return input::Press(VK_UP, true);
+    case AltDown:
+      return input::Press(VK_DOWN, true);
+    case Enter:
+      return input::Press(VK_RETURN);
+    case Escape:
+      return input::Press(VK_ESCAPE);
+  }
+}
+
+TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
+  const combobox_keys::Case& c = GetParam();
+  Fill();
+  if (c.selected >= 0) input::ClickItem(*box, c.selected);
+  events.clear();
+  if (c.dropped) input::Drop(*box);
+  ASSERT_EQ(box->DroppedDown(), c.dropped);
+  for (const combobox_keys::Key key : c.keys) PressKey(key);
+  EXPECT_EQ(events, c.expected);
+  EXPECT_EQ(box->DroppedDown(), c.droppedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeysTest, testing::ValuesIn(combobox_keys::Cases()),
+                         [](const testing::TestParamInfo<combobox_keys::Case>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ComboBoxTest, ProgramChangesKeepTheTextAndRaiseNothing) {
+  input::Type(L"ab");
+  events.clear();
+  box->Items.Clear();
+  Fill();
+  EXPECT_EQ(box->Text(), "ab");
+  EXPECT_EQ(Selected(), CB_ERR);
+  box->Items.Clear();
+  EXPECT_EQ(box->Text(), "ab");
+  box->SetText("請選擇城鎮");
+  box->SetText("請選擇城鎮");
+  box->Items.Add("中正區");
+  EXPECT_EQ(box->Text(), "請選擇城鎮");
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, PickByMouseRaisesClickThenChangeWithThePickedText) {
+  Fill();
+  input::ClickItem(*box, 1);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
+  EXPECT_FALSE(box->DroppedDown());
+}
+
+TEST_F(ComboBoxTest, ClickOnTheShownItemIsAPickOnlyWhereTheTextDiffersFromIt) {
+  Fill();
+  input::ClickItem(*box, 1);
+  events.clear();
+  input::ClickItem(*box, 1);
+  EXPECT_EQ(events, Events{});
+  input::Press(VK_END);
+  input::Type(L"x");
+  input::ClickItem(*box, 1);
+  EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
+}
+
+TEST_F(ComboBoxTest, EachEditRaisesOneChangeWithExactlyTheTypedText) {
+  Fill();
+  input::Type(L"臺北");
+  input::Press(VK_BACK);
+  input::Type(L"x");
+  input::Press(VK_HOME);
+  input::Press(VK_DELETE);
+  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺", "change:臺x", "change:x"}));
+}
+
+struct DroppedTyping {
+  std::string name;
+  std::wstring typed;
+  std::string expected;
+};
+
+void PrintTo(const DroppedTyping& c, std::ostream* os) { *os << c.name; }
+
+class DroppedTypingTest : public ComboBoxTest, public testing::WithParamInterface<DroppedTyping> {};
+
+bool UnderWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+TEST_P(DroppedTypingTest, IsAnEditWithOneChangeAndTheListStaysDropped) {
+  if (UnderWine() &&
+      GetParam().typed.find_first_not_of(L"abcdefghijklmnopqrstuvwxyz") != std::wstring::npos)
+    GTEST_SKIP() << "Wine delivers a Chinese character typed into a dropped list twice; "
+                    "Windows once";
+  Fill();
+  input::Type(L"臺北");
+  events.clear();
+  input::Press(VK_DOWN, true);
+  ASSERT_TRUE(box->DroppedDown());
+  EXPECT_EQ(box->Text(), "臺北") << "dropping changed the text";
+  input::Press(VK_END);
+  input::Type(GetParam().typed);
+  EXPECT_EQ(events, Events{GetParam().expected});
+  EXPECT_TRUE(box->DroppedDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, DroppedTypingTest,
+                         testing::Values(DroppedTyping{"Latin", L"x", "change:臺北x"},
+                                         DroppedTyping{"Chinese", L"市", "change:臺北市"}),
+                         [](const testing::TestParamInfo<DroppedTyping>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ComboBoxTest, AFailedHandlerIsReportedAndTheBoxGoesOn) {
+  std::vector<std::string> reported;
+  Application->SetErrorBox(
+      [&reported](const std::string&, const std::string& message) { reported.push_back(message); });
+  Fill();
+  box->OnChange = [this](TObject*) {
+    events.push_back(box->Text());
+    throw Exception("The handler failed");
+  };
+  input::Press(VK_DOWN);
+  input::Press(VK_DOWN);
+  Application->SetErrorBox(nullptr);
+  EXPECT_EQ(reported, (Events{"The handler failed", "The handler failed"}));
+  EXPECT_EQ(events, (Events{"click:臺北市", "臺北市", "click:基隆市", "基隆市"}));
+}
+
+// The list refuses an item as the system does when it runs out of room.
+LRESULT CALLBACK Refusing(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
+  if (message == CB_ADDSTRING) return CB_ERRSPACE;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST_F(ComboBoxTest, RefusedItemFailsWithUnableToInsertALine) {
+  SetWindowSubclass(box->Handle(), Refusing, 1, 0);
+  try {
+    box->Items.Add("臺北市");
+    ADD_FAILURE() << "no failure";
+  } catch (const Exception& failure) {
+    EXPECT_STREQ(failure.what(), "Unable to insert a line");
+  }
+  RemoveWindowSubclass(box->Handle(), Refusing, 1);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "input.h"
+
+#include <vector>
+
+#include "vcl/forms.h"
+
+namespace input {
+
+void Settle() {
+  // Input reaches the program through Wine's server and the X server; a few rounds let it all
+  // arrive.
+  for (int round = 0; round < 8; ++round) {
+    Application->ProcessMessages();
+    Sleep(10);
+  }
+}
+
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+INPUT MouseInput(POINT screen, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  // Absolute places run from 0 to 65535 across the primary screen.
+  input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+  Settle();
+}
+
+}  // namespace
+
+void Press(WORD key, bool alt) {
+  std::vector<INPUT> inputs;
+  if (alt) inputs.push_back(KeyInput(VK_MENU, false));
+  inputs.push_back(KeyInput(key, false));
+  inputs.push_back(KeyInput(key, true));
+  if (alt) inputs.push_back(KeyInput(VK_MENU, true));
+  Send(inputs);
+}
+
+void Type(std::wstring_view text) {
+  for (const wchar_t character : text) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wScan = character;
+    down.ki.dwFlags = KEYEVENTF_UNICODE;
+    INPUT up = down;
+    up.ki.dwFlags |= KEYEVENTF_KEYUP;
+    Send({down, up});
+  }
+}
+
+void Click(POINT screen) {
+  Send({MouseInput(screen, 0), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
+        MouseInput(screen, MOUSEEVENTF_LEFTUP)});
+}
+
+void Click(const TControl& control) {
+  RECT r;
+  GetWindowRect(control.Handle(), &r);
+  Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+void Drop(const TComboBox& box) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(box.Handle(), &info);
+  POINT arrow{(info.rcButton.left + info.rcButton.right) / 2,
+              (info.rcButton.top + info.rcButton.bottom) / 2};
+  ClientToScreen(box.Handle(), &arrow);
+  Click(arrow);
+}
+
+void ClickItem(const TComboBox& box, int row) {
+  if (!box.DroppedDown()) Drop(box);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(box.Handle(), &info);
+  RECT item{};
+  SendMessageW(info.hwndList, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+  POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(info.hwndList, &middle);
+  Click(middle);
+}
+
+}  // namespace input

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "vcl/stdctrls.h"
+
+// Real user input for the tests: the system's SendInput, into the window in front, then the
+// messages it caused handled through the application's message loop.
+namespace input {
+
+// Handles the messages that the input so far caused.
+void Settle();
+
+// Presses and releases a key, with Alt held down if asked.
+void Press(WORD key, bool alt = false);
+
+// Types each character of `text` as one key press, Chinese characters included.
+void Type(std::wstring_view text);
+
+// A click of the left button at a point of the screen.
+void Click(POINT screen);
+
+// A click in the middle of a control.
+void Click(const TControl& control);
+
+// Drops the box's list down with a click on its arrow button.
+void Drop(const TComboBox& box);
+
+// Drops the box's list down if it is not, and clicks its item at `row`.
+void ClickItem(const TComboBox& box, int row);
+
+}  // namespace input
