@@ -149,7 +149,6 @@ void TForm::Layout(UINT dpi) {
   }
 
   std::vector<HFONT> fonts{MakeFont(Font, numerator, denominator)};
-  SendMessageW(handle_, WM_SETFONT, WPARAM(fonts.front()), FALSE);
   for (const auto& control : controls_) {
     HFONT font = fonts.front();
     if (!control->ParentFont) {
@@ -200,6 +199,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
+    case WM_GETFONT:
+      return fonts_.empty() ? 0 : reinterpret_cast<LRESULT>(fonts_.front());
     case kSettle:
       if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) control->Settled();
       return 0;

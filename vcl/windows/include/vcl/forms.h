@@ -71,7 +71,7 @@ class TForm : public TComponent {
 
   HWND handle_ = nullptr;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::vector<HFONT> fonts_;  // the fonts of the current layout
+  std::vector<HFONT> fonts_;  // the fonts of the current layout, the form's first
   HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
 };
 

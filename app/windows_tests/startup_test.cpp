@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The program's start and end: the exit code after the window is closed each way a user closes
+// it, and after the window could not be made.
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "startup.h"
+
+namespace {
+
+using Close = void (*)();
+Close closeWay = nullptr;
+
+// Sends the user's input once the message loop runs, the window shown.
+void CALLBACK CloseOnce(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  closeWay();
+}
+
+void SendKeys(std::vector<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const bool up : {false, true})
+    for (const WORD key : keys) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      inputs.push_back(input);
+    }
+  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void ClickExit() {
+  RECT r;
+  GetWindowRect(Form1->Button2->Handle(), &r);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv((r.left + r.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv((r.top + r.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  }
+  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
+struct CloseCase {
+  std::string name;
+  Close close;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingTest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingTest, EndsTheProgramWithCodeZero) {
+  std::vector<std::string> errors;
+  Application->SetErrorBox(
+      [&errors](const std::string&, const std::string& message) { errors.push_back(message); });
+  closeWay = GetParam().close;
+  SetTimer(nullptr, 0, 200, CloseOnce);
+  EXPECT_EQ(Start(Form1), 0);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  Application->SetErrorBox(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
+                         testing::Values(CloseCase{"ExitButton", ClickExit},
+                                         CloseCase{"ExitButtonBySpace",
+                                                   [] {
+                                                     SetFocus(Form1->Button2->Handle());
+                                                     SendKeys({VK_SPACE});
+                                                   }},
+                                         CloseCase{"CloseBoxByAltF4",
+                                                   [] {
+                                                     SendKeys({VK_MENU, VK_F4});
+                                                   }}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                           return info.param.name;
+                         });
+
+// A window whose description cannot be made, with the class library's failure or any other.
+template <class Failure>
+class BrokenForm : public TForm {
+ public:
+  explicit BrokenForm(TComponent* Owner) : TForm(Owner) { throw Failure(); }
+};
+
+struct NoDescription : Exception {
+  NoDescription() : Exception("Unable to create the window") {}
+};
+
+template <class Failure>
+std::vector<std::string> StartBroken(int& exitCode) {
+  std::vector<std::string> shown;
+  Application->SetErrorBox([&shown](const std::string& caption, const std::string& message) {
+    shown.push_back("[" + caption + "] " + message);
+  });
+  BrokenForm<Failure>* form = nullptr;
+  exitCode = Start(form);
+  Application->SetErrorBox(nullptr);
+  return shown;
+}
+
+TEST(StartupTest, FailedStartShowsTheErrorAndExitsWithCodeOne) {
+  int exitCode = 0;
+  EXPECT_EQ(StartBroken<NoDescription>(exitCode),
+            std::vector<std::string>{"[window_tests] Unable to create the window"});
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(StartBroken<std::bad_alloc>(exitCode),
+            std::vector<std::string>{"[window_tests] std::bad_alloc"});
+  EXPECT_EQ(exitCode, 1);
+}
+
+}  // namespace
