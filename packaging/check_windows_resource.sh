@@ -1,15 +1,16 @@
 #!/bin/sh
 # Compiles the Windows resource script with MinGW's windres and checks what it produced: the
-# 32 x 32, 16-colour MAINICON and the version record for Chinese (Taiwan), code page 950.
-#   check_windows_resource.sh WINDRES RC_FILE ICON_FOLDER VERSION WORK_FOLDER
+# 32 x 32, 16-colour MAINICON, the version record for Chinese (Taiwan), code page 950, and the
+# manifest.
+#   check_windows_resource.sh WINDRES RC_FILE RESOURCE_FOLDER VERSION WORK_FOLDER
 set -eu
 windres=$1
 rc=$2
-icons=$3
+resources=$3
 version=$4
 work=$5
 mkdir -p "$work"
-"$windres" --preprocessor=cpp --preprocessor-arg=-P -I "$icons" \
+"$windres" --preprocessor=cpp --preprocessor-arg=-P -I "$resources" \
   -i "$rc" -O res -o "$work/quelvar.res"
 hex=$(od -An -tx1 -v "$work/quelvar.res" | tr -d ' \n')
 failed=0
@@ -41,5 +42,7 @@ expect "the version string $version" "$(utf16 "$version")"
 # Translation: language 0x0404, code page 950 (0x03B6), as two little-endian words.
 expect "the translation entry" "$(utf16 Translation)"
 expect "the translation Chinese (Taiwan), code page 950" "0404b603"
-[ "$failed" -eq 0 ] && echo "Windows resource: MAINICON 32 x 32 in 16 colours, version $version, 040403B6"
+ascii() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
+expect "the manifest with per-monitor DPI awareness v2" "$(ascii '>PerMonitorV2<')"
+[ "$failed" -eq 0 ] && echo "Windows resource: MAINICON 32 x 32 in 16 colours, version $version, 040403B6, manifest"
 exit "$failed"

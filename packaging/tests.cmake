@@ -25,9 +25,15 @@ quelvar_find_check_tool(WINDRES x86_64-w64-mingw32-windres)
 if(WINDRES)
   add_test(NAME WindowsResourceCompiles
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resource.sh ${WINDRES}
-                   ${PROJECT_BINARY_DIR}/app/windows/quelvar.rc ${icons} ${PROJECT_VERSION}
+                   ${PROJECT_BINARY_DIR}/app/windows/quelvar.rc
+                   ${CMAKE_CURRENT_SOURCE_DIR}/windows ${PROJECT_VERSION}
                    ${CMAKE_CURRENT_BINARY_DIR}/windows-resource)
 endif()
+# The Windows build has no Qt to make its icon with; it takes the copy kept in packaging/windows,
+# which must be what the icon source makes.
+add_test(NAME WindowsIconIsMadeFromTheIconSource
+         COMMAND ${CMAKE_COMMAND} -E compare_files ${icons}/quelvar.ico
+                 ${CMAKE_CURRENT_SOURCE_DIR}/windows/quelvar.ico)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   quelvar_find_check_tool(DPKG_DEB dpkg-deb)

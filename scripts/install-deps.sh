@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs the Debian packages that are missing for building and running the program, and with
-# "all", for everything the tests, the fuzzing and the benchmarks use as well.
-#   install-deps.sh [all]
+# Installs the Debian packages that are missing for building and running the program; with
+# "all", for everything the tests, the fuzzing and the benchmarks use as well; with "windows",
+# only for cross-building the Windows program.
+#   install-deps.sh [all | windows]
 set -eu
 
 program="
@@ -12,13 +13,18 @@ program="
 checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream binutils-mingw-w64-x86-64
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  g++-mingw-w64-x86-64-posix googletest wine wine64 xdotool
 "
+windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64"
 
 if ! command -v apt-get >/dev/null 2>&1; then
+  case ${1:-} in
+    windows) packages=$windows ;;
+    all) packages="$program $checks clang-rt" ;;
+    *) packages=$program ;;
+  esac
   # shellcheck disable=SC2086
-  echo "Not Debian: install these Debian packages' counterparts yourself:" $program \
-    ${1:+$checks clang-rt} >&2
+  echo "Not Debian: install these Debian packages' counterparts yourself:" $packages >&2
   exit 0
 fi
 
@@ -42,6 +48,11 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }
 
+if [ "${1:-}" = windows ]; then
+  # shellcheck disable=SC2086
+  install_missing $windows
+  exit 0
+fi
 # shellcheck disable=SC2086
 install_missing $program
 [ "${1:-}" = all ] || exit 0
