@@ -23,3 +23,11 @@ QT_QPA_PLATFORM=offscreen "$bin/startup_timer" offscreen "$runs" "$bin/quelvar_p
   "$bin/minimal_window"
 QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh \
   "$bin/startup_timer" Xvfb "$runs" "$bin/quelvar_probe" "$bin/minimal_window"
+
+# The Windows program under Wine, against a minimal window of the same system controls.
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target startup_timer minimal_window quelvar_probe >/dev/null
+scripts=$PWD/scripts
+(cd build/windows/bench/windows &&
+  "$scripts/with-xvfb.sh" "$scripts/with-wine.sh" startup_timer.exe Wine "$runs" \
+    quelvar_probe.exe minimal_window.exe 2>/dev/null)
