@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Unit1.h"
 #include "input.h"
@@ -129,6 +130,28 @@ TEST_F(WindowTest, CountyTownAndConfirmShowTheCode) {
   EXPECT_EQ(form.Edit1->Text(), postal::texts::kChoosingData);
   input::Click(*form.Button1);
   EXPECT_EQ(form.Edit1->Text(), "100");
+}
+
+std::vector<HWND> announced;
+
+void CALLBACK RecordAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  announced.push_back(window);
+}
+
+TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
+  input::ClickItem(*form.ComboBox1, 0);
+  input::ClickItem(*form.ComboBox2, 2);
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      RecordAnnouncement, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  announced.clear();
+  input::Click(*form.Button1);
+  input::Press(VK_RETURN);
+  UnhookWinEvent(hook);
+  EXPECT_EQ(form.Edit1->Text(), "104");
+  EXPECT_EQ(announced, (std::vector<HWND>{form.Edit1->Handle(), form.Edit1->Handle()}));
+  EXPECT_EQ(GetFocus(), form.Button1->Handle());
 }
 
 TEST_F(WindowTest, ArrowKeysPickAndEnterOnConfirmShowsTheCode) {

@@ -2,6 +2,7 @@
 #include "vcl/stdctrls.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "vcl/forms.h"
 
@@ -9,6 +10,29 @@ namespace {
 
 // The class library's default number of rows a dropped list shows.
 constexpr int kDropDownCount = 8;
+
+// UI Automation's LiveSetting property and its value Polite (uiautomationclient.h).
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+
+// Screen readers read a live region's changes where the focus is not; true once marked.
+bool MarkAsPoliteLiveRegion(HWND window) {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  if (FAILED(com) && com != RPC_E_CHANGED_MODE) return false;
+  IAccPropServices* services = nullptr;
+  bool marked = false;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    marked = SUCCEEDED(services->SetHwndProp(window, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                             kLiveSettingProperty, polite));
+    services->Release();
+  }
+  return marked;
+}
 
 }  // namespace
 
@@ -139,6 +163,7 @@ void TEdit::SetText(std::string_view text) {
 void TEdit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
 
 void TEdit::Announce() {
+  if (!liveRegion_) liveRegion_ = MarkAsPoliteLiveRegion(Handle());
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -61,8 +61,11 @@ class TEdit : public TControl {
   std::string Text() const { return TControl::Text(); }
   void SetText(std::string_view text);
   void SetReadOnly(bool readOnly);
-  // Tells screen readers that the text now shown changed, without taking the focus.
+  // Has screen readers say the text now shown, without taking the focus.
   void Announce();
+
+ private:
+  bool liveRegion_ = false;
 };
 
 // A push button; Enter and Space press it while it has the focus.
