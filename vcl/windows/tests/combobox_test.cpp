@@ -70,9 +70,9 @@ void PressKey(combobox_keys::Key key) {
     case F4:
       return input::Press(VK_F4);
     case AltUp:
-      return input::Press(VK_UP, true);
+      return input::Press(VK_UP, VK_MENU);
     case AltDown:
-      return input::Press(VK_DOWN, true);
+      return input::Press(VK_DOWN, VK_MENU);
     case Enter:
       return input::Press(VK_RETURN);
     case Escape:
@@ -132,14 +132,19 @@ TEST_F(ComboBoxTest, ClickOnTheShownItemIsAPickOnlyWhereTheTextDiffersFromIt) {
   EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
 }
 
-TEST_F(ComboBoxTest, EachEditRaisesOneChangeWithExactlyTheTypedText) {
+TEST_F(ComboBoxTest, EachEditRaisesOneChangeWithTheEditedText) {
   Fill();
   input::Type(L"臺北");
   input::Press(VK_BACK);
   input::Type(L"x");
   input::Press(VK_HOME);
   input::Press(VK_DELETE);
-  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺", "change:臺x", "change:x"}));
+  input::Copy(L"市");
+  input::Press('V', VK_CONTROL);
+  input::Press(VK_END, VK_SHIFT);
+  input::Press('X', VK_CONTROL);
+  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺", "change:臺x", "change:x",
+                            "change:市x", "change:市"}));
 }
 
 struct DroppedTyping {
@@ -164,7 +169,7 @@ TEST_P(DroppedTypingTest, IsAnEditWithOneChangeAndTheListStaysDropped) {
   Fill();
   input::Type(L"臺北");
   events.clear();
-  input::Press(VK_DOWN, true);
+  input::Press(VK_DOWN, VK_MENU);
   ASSERT_TRUE(box->DroppedDown());
   EXPECT_EQ(box->Text(), "臺北") << "dropping changed the text";
   input::Press(VK_END);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input.h"
 
+#include <string_view>
 #include <vector>
 
 #include "vcl/forms.h"
@@ -43,13 +44,25 @@ void Send(std::vector<INPUT> inputs) {
 
 }  // namespace
 
-void Press(WORD key, bool alt) {
+void Press(WORD key, WORD modifier) {
   std::vector<INPUT> inputs;
-  if (alt) inputs.push_back(KeyInput(VK_MENU, false));
+  if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
   inputs.push_back(KeyInput(key, false));
   inputs.push_back(KeyInput(key, true));
-  if (alt) inputs.push_back(KeyInput(VK_MENU, true));
+  if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
   Send(inputs);
+}
+
+void Copy(std::wstring_view text) {
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* characters = static_cast<wchar_t*>(GlobalLock(memory));
+  text.copy(characters, text.size());
+  characters[text.size()] = L'\0';
+  GlobalUnlock(memory);
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
 }
 
 void Type(std::wstring_view text) {

@@ -14,8 +14,12 @@ namespace input {
 // Handles the messages that the input so far caused.
 void Settle();
 
-// Presses and releases a key, with Alt held down if asked.
-void Press(WORD key, bool alt = false);
+// Presses and releases a key, with a modifier key (VK_MENU, VK_CONTROL, VK_SHIFT) held down if
+// given.
+void Press(WORD key, WORD modifier = 0);
+
+// Puts text on the clipboard, as copying it elsewhere does.
+void Copy(std::wstring_view text);
 
 // Types each character of `text` as one key press, Chinese characters included.
 void Type(std::wstring_view text);
