@@ -33,16 +33,16 @@ class WindowTest : public testing::Test {
     return {int(size.cy), characterSet};
   }
 
-  // A described size scaled as the window must be: by the line height of the form's described
-  // font (the system's sans face, 11 pixels, Big5) against the designed 13 pixels, where the two
-  // differ.
-  static int Scaled(int size) {
+  // A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
+  // of the form's described font (the system's sans face, 11 pixels at 96 dpi, Big5) differs
+  // from the designed 13 pixels at that scale, by the two heights.
+  static int Scaled(int size, int dpi = 96) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     const HFONT font =
-        CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, CHINESEBIG5_CHARSET, 0, 0, 0, 0,
-                    metrics.lfMessageFont.lfFaceName);
+        CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                    CHINESEBIG5_CHARSET, 0, 0, 0, 0, metrics.lfMessageFont.lfFaceName);
     const HDC context = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(context, font);
     SIZE line{};
@@ -50,7 +50,7 @@ class WindowTest : public testing::Test {
     SelectObject(context, old);
     ReleaseDC(nullptr, context);
     DeleteObject(font);
-    return line.cy == 13 ? size : MulDiv(size, int(line.cy), 13);
+    return line.cy == MulDiv(13, dpi, 96) ? MulDiv(size, dpi, 96) : MulDiv(size, int(line.cy), 13);
   }
 
   static LOGFONTW FontOf(const TControl& control) {
@@ -85,6 +85,28 @@ TEST_F(WindowTest, HasTheDescribedCaptionPlaceSizeAndBorder) {
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_FALSE(style & WS_THICKFRAME) << "the border must be fixed";
+}
+
+TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItFollowsIt) {
+  // What the system sends when the window moves to a screen at 144 dpi.
+  RECT suggested{400, 200, 800, 400};
+  SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), LPARAM(&suggested));
+  RECT outer;
+  GetWindowRect(form.Handle(), &outer);
+  EXPECT_EQ(outer.left, 400);
+  EXPECT_EQ(outer.top, 200);
+  // The client area at the new scale, inside the frame the system draws at that scale.
+  RECT expected{0, 0, Scaled(221, 144), Scaled(76, 144)};
+  AdjustWindowRectExForDpi(&expected, DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE)), FALSE,
+                           DWORD(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), 144);
+  EXPECT_EQ(outer.right - outer.left, expected.right - expected.left);
+  EXPECT_EQ(outer.bottom - outer.top, expected.bottom - expected.top);
+  EXPECT_EQ(FontOf(*form.Button1).lfHeight, -Scaled(12, 144));
+  RECT button;
+  GetWindowRect(form.Button2->Handle(), &button);
+  MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&button), 2);
+  EXPECT_EQ(button.left, Scaled(168, 144));
+  EXPECT_EQ(button.right - button.left, Scaled(44, 144));
 }
 
 TEST_F(WindowTest, ControlsHaveTheirDescribedFonts) {
