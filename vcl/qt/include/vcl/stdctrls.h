@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "vcl/classes.h"
+#include "vcl/combobox_items.h"
 
 // The controls declare no signals, slots or properties of their own (their events are plain
 // members), so they carry no Q_OBJECT and need no meta-object: to Qt each is its Qt base class.
@@ -17,21 +18,6 @@
 // reach a control of this layer.
 
 class QInputMethodQueryEvent;
-class TComboBox;
-
-// The list of a combo box, as the program changes it: emptied, appended to.
-class TComboBoxItems {
- public:
-  explicit TComboBoxItems(TComboBox& box) : box_(box) {}
-
-  void Clear();
-  // Fails with "Unable to insert a line" when the list refuses the item.
-  void Add(std::string_view text);
-
- private:
-  TComboBox& box_;
-};
-
 // A drop-down box with an editable text. Only the user's own actions raise its events: a pick
 // (a click on an item, or an arrow key that moves the selection, the list dropped down or not)
 // raises OnClick then OnChange, an edit of the text raises OnChange. The edit field keeps the

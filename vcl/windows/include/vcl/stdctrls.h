@@ -4,23 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/combobox_items.h"
 #include "vcl/controls.h"
-
-class TComboBox;
-
-// The list of a combo box, as the program changes it: emptied, appended to.
-class TComboBoxItems {
- public:
-  explicit TComboBoxItems(TComboBox& box) : box_(box) {}
-
-  // Empties the list; the text stays.
-  void Clear();
-  // Fails with "Unable to insert a line" when the list refuses the item.
-  void Add(std::string_view text);
-
- private:
-  TComboBox& box_;
-};
 
 // The system's drop-down combo box. Only the user's own actions raise its events: a pick (a
 // click on an item, or an arrow key that moves the selection, the list dropped down or not)
