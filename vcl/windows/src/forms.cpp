@@ -127,8 +127,10 @@ void TForm::Loaded() {
   SetWindowLongPtrW(handle_, GWL_STYLE, LONG_PTR(StyleFor(BorderStyle)));
   SetWindowTextW(handle_, Utf16(Caption).c_str());
   // The place is the outer corner, in the screen's pixels; the screen it is on gives the scale.
-  if (Left != CW_USEDEFAULT)
-    SetWindowPos(handle_, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The new style's frame takes effect with it.
+  const UINT place = Left == CW_USEDEFAULT ? SWP_NOMOVE : 0;
+  SetWindowPos(handle_, nullptr, Left, Top, 0, 0,
+               place | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   Layout(GetDpiForWindow(handle_));
 }
 
