@@ -69,17 +69,17 @@ TEST_P(ClosingTest, EndsTheProgramWithCodeZero) {
   Application->SetErrorBox(nullptr);
 }
 
+void PressSpaceOnExit() {
+  SetFocus(Form1->Button2->Handle());
+  SendKeys({VK_SPACE});
+}
+
+void PressAltF4() { SendKeys({VK_MENU, VK_F4}); }
+
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
                          testing::Values(CloseCase{"ExitButton", ClickExit},
-                                         CloseCase{"ExitButtonBySpace",
-                                                   [] {
-                                                     SetFocus(Form1->Button2->Handle());
-                                                     SendKeys({VK_SPACE});
-                                                   }},
-                                         CloseCase{"CloseBoxByAltF4",
-                                                   [] {
-                                                     SendKeys({VK_MENU, VK_F4});
-                                                   }}),
+                                         CloseCase{"ExitButtonBySpace", PressSpaceOnExit},
+                                         CloseCase{"CloseBoxByAltF4", PressAltF4}),
                          [](const testing::TestParamInfo<CloseCase>& info) {
                            return info.param.name;
                          });
