@@ -21,7 +21,7 @@ void CALLBACK CloseOnce(HWND, UINT, UINT_PTR timer, DWORD) {
   closeWay();
 }
 
-void SendKeys(std::vector<WORD> keys) {
+void SendKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (const bool up : {false, true})
     for (const WORD key : keys) {
