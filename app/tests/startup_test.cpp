@@ -11,6 +11,7 @@
 #include <new>
 
 #include "Unit1.h"
+#include "broken_form.h"
 #include "startup.h"
 
 namespace {
@@ -53,17 +54,6 @@ TEST(StartupTest, ExitButtonByKeyboardEndsTheProgramWithCodeZero) {
               }),
               testing::ExitedWithCode(0), "");
 }
-
-// A window whose description cannot be made, with the class library's failure or any other.
-template <class Failure>
-class BrokenForm : public TForm {
- public:
-  explicit BrokenForm(TComponent* Owner) : TForm(Owner) { throw Failure(); }
-};
-
-struct NoDescription : Exception {
-  NoDescription() : Exception("Unable to create the window") {}
-};
 
 template <class Failure>
 void StartBrokenForm() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "broken_form.h"
 #include "startup.h"
 
 namespace {
@@ -83,17 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
                          [](const testing::TestParamInfo<CloseCase>& info) {
                            return info.param.name;
                          });
-
-// A window whose description cannot be made, with the class library's failure or any other.
-template <class Failure>
-class BrokenForm : public TForm {
- public:
-  explicit BrokenForm(TComponent* Owner) : TForm(Owner) { throw Failure(); }
-};
-
-struct NoDescription : Exception {
-  NoDescription() : Exception("Unable to create the window") {}
-};
 
 template <class Failure>
 std::vector<std::string> StartBroken(int& exitCode) {

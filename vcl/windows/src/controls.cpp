@@ -51,9 +51,14 @@ std::string TControl::Text() const {
 }
 
 void TControl::SetText(std::string_view text) {
-  programChange_ = true;
-  SetWindowTextW(handle_, Utf16(text).c_str());
-  programChange_ = false;
+  if (Text() != text) SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+}
+
+LRESULT TControl::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
+  programChanging_ = true;
+  const LRESULT result = SendMessageW(handle_, message, wParam, lParam);
+  programChanging_ = false;
+  return result;
 }
 
 void TControl::Place(int numerator, int denominator, HFONT font) {

@@ -140,17 +140,18 @@ void TForm::Loaded() {
 void TForm::Layout(UINT dpi) {
   int numerator = int(dpi);
   int denominator = kDesignedDpi;
+  HFONT formFont = MakeFont(Font, numerator, denominator);
   if (TextHeight > 0) {
-    const HFONT probe = MakeFont(Font, numerator, denominator);
-    const int measured = TextHeightOf(handle_, probe);
-    DeleteObject(probe);
+    const int measured = TextHeightOf(handle_, formFont);
     if (measured != MulDiv(TextHeight, numerator, denominator)) {
       numerator = measured;
       denominator = TextHeight;
+      DeleteObject(formFont);
+      formFont = MakeFont(Font, numerator, denominator);
     }
   }
 
-  std::vector<HFONT> fonts{MakeFont(Font, numerator, denominator)};
+  std::vector<HFONT> fonts{formFont};
   for (const auto& control : controls_) {
     HFONT font = fonts.front();
     if (!control->ParentFont) {

@@ -38,19 +38,15 @@ bool MarkAsPoliteLiveRegion(HWND window) {
 
 void TComboBoxItems::Clear() {
   // The system empties the edit field with the list; the text stays, as a program expects.
-  const std::wstring text = Utf16(box_.Text());
-  box_.programChange_ = true;
-  SendMessageW(box_.Handle(), CB_RESETCONTENT, 0, 0);
-  SetWindowTextW(box_.Handle(), text.c_str());
-  box_.programChange_ = false;
+  const std::string text = box_.Text();
+  box_.SendQuietly(CB_RESETCONTENT);
+  box_.TControl::SetText(text);
   box_.shown_ = -1;
 }
 
 void TComboBoxItems::Add(std::string_view text) {
-  box_.programChange_ = true;
   const LRESULT added =
-      SendMessageW(box_.Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
-  box_.programChange_ = false;
+      box_.SendQuietly(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
   if (added == CB_ERR || added == CB_ERRSPACE) throw Exception("Unable to insert a line");
 }
 
@@ -85,7 +81,7 @@ void TComboBox::Place(int numerator, int denominator, HFONT font) {
 }
 
 void TComboBox::Notify(WORD code) {
-  if (programChange_) return;
+  if (ProgramChanging()) return;
   if (code == CBN_SELCHANGE) {
     const auto index = int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
     // A click on the item the box shows changes nothing.
@@ -102,9 +98,7 @@ void TComboBox::Notify(WORD code) {
 
 // Dropping the list picks nothing. The system may complete the text to the first item that
 // begins with it and tell nobody (Wine does); the text the user typed comes back.
-void TComboBox::Settled() {
-  if (Text() != textBeforeDrop_) TControl::SetText(textBeforeDrop_);
-}
+void TComboBox::Settled() { TControl::SetText(textBeforeDrop_); }
 
 bool TComboBox::TakeKey(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
@@ -129,9 +123,7 @@ bool TComboBox::TakeKey(const MSG& message) {
   if (!movesSelection || SendMessageW(Handle(), CB_GETCURSEL, 0, 0) != CB_ERR ||
       SendMessageW(Handle(), CB_GETCOUNT, 0, 0) <= 0)
     return false;
-  programChange_ = true;
-  SendMessageW(Handle(), CB_SETCURSEL, 0, 0);
-  programChange_ = false;
+  SendQuietly(CB_SETCURSEL, 0);
   Pick(0);
   return true;
 }
@@ -155,10 +147,6 @@ std::string TComboBox::ItemText(int index) const {
 
 TEdit::TEdit(TForm& form)
     : TControl(form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
-
-void TEdit::SetText(std::string_view text) {
-  if (Text() != text) TControl::SetText(text);
-}
 
 void TEdit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
 

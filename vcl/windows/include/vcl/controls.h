@@ -32,6 +32,7 @@ class TControl : public TComponent {
   const RECT& DesignedBounds() const { return bounds_; }
 
   std::string Text() const;
+  // Writing the text the control already shows does nothing.
   void SetText(std::string_view text);
 
   // The control's own font; without one it uses the form's.
@@ -51,10 +52,13 @@ class TControl : public TComponent {
  protected:
   TControl(TForm& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
 
-  // While true, the notifications that the program's own changes cause are not the user's.
-  bool programChange_ = false;
+  // Sends the control a message by which the program changes it; the notifications that the
+  // message causes are not the user's.
+  LRESULT SendQuietly(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  bool ProgramChanging() const { return programChanging_; }
 
  private:
+  bool programChanging_ = false;
   TForm& form_;
   HWND handle_;
   RECT bounds_{};

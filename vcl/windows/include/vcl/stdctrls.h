@@ -15,7 +15,6 @@ class TComboBox : public TControl {
  public:
   explicit TComboBox(TForm& form);
 
-  std::string Text() const { return TControl::Text(); }
   void SetText(std::string_view text);
   bool DroppedDown() const;
 
@@ -43,8 +42,6 @@ class TEdit : public TControl {
  public:
   explicit TEdit(TForm& form);
 
-  std::string Text() const { return TControl::Text(); }
-  void SetText(std::string_view text);
   void SetReadOnly(bool readOnly);
   // Has screen readers say the text now shown, without taking the focus.
   void Announce();
