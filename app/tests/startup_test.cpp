@@ -18,9 +18,9 @@ namespace {
 
 // Shows the error box's text on stderr instead, where the test can read it.
 void ReportErrorsOnStderr() {
-  Application->SetErrorBox([](const QString& caption, const QString& message) {
+  Application->SetErrorBox([](const std::string& caption, const std::string& message) {
     const bool windowShown = Form1 != nullptr && Form1->isVisible();
-    std::fprintf(stderr, "[%s] %s%s\n", qPrintable(caption), qPrintable(message),
+    std::fprintf(stderr, "[%s] %s%s\n", caption.c_str(), message.c_str(),
                  windowShown ? " (window shown)" : "");
   });
 }

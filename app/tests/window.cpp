@@ -33,7 +33,7 @@ int RowOf(const TComboBox* box, std::string_view text) {
 
 void WindowTest::SetUp() {
   Application->SetErrorBox(
-      [this](const QString&, const QString& message) { errors.push_back(message.toStdString()); });
+      [this](const std::string&, const std::string& message) { errors.push_back(message); });
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -233,11 +233,11 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { QApplication::quit(); }
 
-QString TApplication::Title() const { return QApplication::applicationName(); }
+std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
 
 void TApplication::ShowException(const std::exception& failure) {
-  const QString message = QString::fromUtf8(failure.what());
-  if (errorBox_) return errorBox_(Title(), message);
-  QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok);
+  if (errorBox_) return errorBox_(Title(), failure.what());
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()),
+                  QString::fromUtf8(failure.what()), QMessageBox::Ok);
   box.exec();
 }

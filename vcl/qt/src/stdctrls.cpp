@@ -6,13 +6,17 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QValidator>
+#include <QWheelEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
-#include "vcl/forms.h"
+#include "vcl/combobox_keys.h"
 
 namespace {
 
@@ -20,39 +24,66 @@ bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// F4, Alt+Down and Alt+Up drop the list or close it, and pick nothing.
-bool TogglesList(const QKeyEvent* event) {
-  if (event->key() == Qt::Key_F4) return event->modifiers() == Qt::NoModifier;
-  return (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
-         event->modifiers() & Qt::AltModifier;
-}
-
-// The keys that close a dropped list without a pick.
-bool ClosesList(const QKeyEvent* event) { return IsEnter(event) || TogglesList(event); }
-
-// The keys that move the selection, dropped list or not; Home and End belong to the edit field.
-bool MovesSelection(const QKeyEvent* event) {
+vcl::Key KeyOf(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
+      return vcl::Key::Up;
     case Qt::Key_Down:
+      return vcl::Key::Down;
     case Qt::Key_PageUp:
+      return vcl::Key::PageUp;
     case Qt::Key_PageDown:
-      return !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+      return vcl::Key::PageDown;
+    case Qt::Key_Home:
+      return vcl::Key::Home;
+    case Qt::Key_End:
+      return vcl::Key::End;
+    case Qt::Key_F4:
+      return vcl::Key::F4;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return vcl::Key::Enter;
+    case Qt::Key_Escape:
+      return vcl::Key::Escape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return vcl::Key::Tab;
     default:
-      return false;
+      return vcl::Key::Other;
   }
 }
 
-// Runs a handler the way every event of the layer is dispatched: a failure inside it is shown
-// in the application's error box and the program goes on.
-void Dispatch(const TNotifyEvent& handler, TObject* sender) {
-  if (!handler) return;
-  try {
-    handler(sender);
-  } catch (const std::exception& failure) {
-    Application->ShowException(failure);
-  }
+vcl::KeyAction ActionOf(const QKeyEvent* event, bool dropped) {
+  const Qt::KeyboardModifiers held = event->modifiers();
+  return vcl::ComboBoxKeyAction(KeyOf(event),
+                                {.alt = held.testFlag(Qt::AltModifier),
+                                 .ctrl = held.testFlag(Qt::ControlModifier),
+                                 .shift = held.testFlag(Qt::ShiftModifier)},
+                                dropped);
 }
+
+// The same key without its modifiers: Qt's lists and boxes do not move on Ctrl+Up and Ctrl+Down.
+QKeyEvent Unmodified(const QKeyEvent* event) {
+  return {event->type(), event->key(), Qt::NoModifier, event->text(), event->isAutoRepeat()};
+}
+
+// The system's single-line edit field keeps a pasted or dropped text only up to its first line
+// break; Qt keeps the breaks, unseen, in the text. The text never holds a break, so the first
+// one in it lies in what was just inserted, which ends at the cursor.
+class FirstLineOnly : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int& cursor) const override {
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+    const qsizetype cut = text.indexOf(lineBreak);
+    if (cut >= 0) {
+      text.remove(cut, std::max<qsizetype>(cursor - cut, 1));
+      cursor = int(cut);
+    }
+    return Acceptable;
+  }
+};
 
 // Writing the text a box already shows would still reset its cursor and selection; it must leave
 // the box untouched.
@@ -126,6 +157,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setMaxVisibleItems(8);
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+  lineEdit()->setValidator(new FirstLineOnly(this));
+  // The wheel over the box neither picks nor takes the focus.
+  setFocusPolicy(Qt::StrongFocus);
   // activated and textEdited come from the user's actions only, never from the program's.
   connect(this, &QComboBox::activated, this, &TComboBox::Activated);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Edited);
@@ -147,17 +181,34 @@ void TComboBox::focusInEvent(QFocusEvent* event) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
-  if (TogglesList(event)) {
-    showPopup();
-    return event->accept();
-  }
-  // From no selection Qt's Up finds no row; any move picks the first.
-  if (MovesSelection(event) && currentIndex() < 0) {
-    if (count() > 0) PickRow(0);
-    return event->accept();
+  switch (ActionOf(event, false)) {
+    case vcl::KeyAction::ToggleList:
+      showPopup();
+      return event->accept();
+    case vcl::KeyAction::Move:
+      // From no selection Qt's Up finds no row; any move picks the first.
+      if (currentIndex() < 0) {
+        if (count() > 0) PickRow(0);
+        return event->accept();
+      }
+      {
+        QKeyEvent move = Unmodified(event);
+        QComboBox::keyPressEvent(&move);
+      }
+      return event->accept();
+    case vcl::KeyAction::Ignore:
+    case vcl::KeyAction::CloseList:
+      return event->accept();
+    case vcl::KeyAction::Leave:
+    case vcl::KeyAction::Edit:
+      break;
   }
   QComboBox::keyPressEvent(event);
 }
+
+// Over the closed box the wheel would change the selection: a pick that the user did not make.
+// Over the dropped list it scrolls the list, which takes it before the box.
+void TComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TComboBox::showPopup() {
   // The dropped list is made on first use; asking for it earlier would lay out every item at
@@ -199,11 +250,13 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) RemovePlaceholder();
   } else if (watched == list_) {
     switch (event->type()) {
-      case QEvent::ShortcutOverride:
-        // Qt picks the highlighted row on Enter, and from 6.8 on F4 and Alt+Down too, as soon as
-        // they are offered as shortcuts, the first row even when nothing was moved to. Kept from
-        // Qt, they arrive as keys and only close the list.
-        return ClosesList(static_cast<QKeyEvent*>(event));
+      case QEvent::ShortcutOverride: {
+        // Qt picks the highlighted row on Enter, and from 6.8 on F4 (with any modifier) and
+        // Alt+Down too, as soon as they are offered as shortcuts, the first row even when nothing
+        // was moved to. Kept from Qt, they arrive as keys and do what the rule says.
+        const vcl::KeyAction action = ActionOf(static_cast<QKeyEvent*>(event), true);
+        return action != vcl::KeyAction::Edit && action != vcl::KeyAction::Move;
+      }
       case QEvent::KeyPress:
         return KeyInDroppedList(static_cast<QKeyEvent*>(event));
       case QEvent::InputMethod:
@@ -234,21 +287,30 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
 // The edit field keeps the keyboard while the list is dropped, as in a desktop box: the list
 // takes the keys that move its selection or close it, and the edit field every other.
 bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
-  // The arrows have picked already: Enter, like F4, Alt+Down and Alt+Up, only closes the list.
-  if (ClosesList(event)) {
-    hidePopup();
-    return true;
-  }
-  if (MovesSelection(event)) return MoveInDroppedList(event);
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    default:
-      QCoreApplication::sendEvent(lineEdit(), event);
+  switch (ActionOf(event, true)) {
+    case vcl::KeyAction::Move:
+      return MoveInDroppedList(event);
+    case vcl::KeyAction::ToggleList:
+    case vcl::KeyAction::CloseList:
+      // The arrows have picked already: closing only closes.
+      hidePopup();
       return true;
+    case vcl::KeyAction::Ignore:
+      return true;
+    case vcl::KeyAction::Leave:
+      // The dropped list holds the keyboard, so neither the focus chain nor the window manager
+      // sees Tab or Alt+F4 while it is open.
+      hidePopup();
+      if (event->key() == Qt::Key_F4)
+        window()->close();
+      else
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+      return true;
+    case vcl::KeyAction::Edit:
+      break;
   }
+  QCoreApplication::sendEvent(lineEdit(), event);
+  return true;
 }
 
 // An input method asks the list, which holds the keyboard, what it asks of a text field: the edit
@@ -271,7 +333,8 @@ bool TComboBox::MoveInDroppedList(QKeyEvent* event) {
       currentIndex() < 0 ? QModelIndex() : model()->index(currentIndex(), modelColumn());
   list_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
   // The list moves its highlight as usual, past this filter.
-  static_cast<QObject*>(list_)->event(event);
+  QKeyEvent move = Unmodified(event);
+  static_cast<QObject*>(list_)->event(&move);
   const QModelIndex moved = list_->currentIndex();
   if (moved.isValid() && (moved.flags() & Qt::ItemIsEnabled)) PickRow(moved.row());
   return true;
@@ -291,16 +354,9 @@ void TComboBox::Activated() {
   RaisePick();  // Qt has already shown the picked item's text
 }
 
-void TComboBox::RaisePick() {
-  Dispatch(
-      [this](TObject* sender) {
-        if (OnClick) OnClick(sender);
-        if (OnChange) OnChange(sender);
-      },
-      this);
-}
+void TComboBox::RaisePick() { ::RaisePick(OnClick, OnChange, this); }
 
-void TComboBox::Edited() { Dispatch(OnChange, this); }
+void TComboBox::Edited() { Raise(OnChange, this); }
 
 void TComboBox::RemovePlaceholder() {
   if (!placeholder_) return;
@@ -325,7 +381,7 @@ void TEdit::Announce() {
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
-  connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick, this); });
+  connect(this, &QPushButton::clicked, this, [this] { Raise(OnClick, this); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -14,8 +14,8 @@ namespace {
 class ButtonTest : public testing::Test {
  protected:
   void SetUp() override {
-    Application->SetErrorBox([this](const QString& caption, const QString& message) {
-      errors.push_back(caption.toStdString() + ": " + message.toStdString());
+    Application->SetErrorBox([this](const std::string& caption, const std::string& message) {
+      errors.push_back(caption + ": " + message);
     });
     first->setGeometry(0, 0, 50, 20);
     second->setGeometry(60, 0, 50, 20);
@@ -52,7 +52,7 @@ TEST_F(ButtonTest, FailureInAHandlerIsShownAndTheNextEventRuns) {
   second->OnClick = [this](TObject*) { ++presses; };
   QTest::mouseClick(first, Qt::LeftButton);
   QTest::mouseClick(second, Qt::LeftButton);
-  EXPECT_EQ(errors, std::vector<std::string>{Application->Title().toStdString() +
+  EXPECT_EQ(errors, std::vector<std::string>{Application->Title() +
                                              ": Unable to insert a line"});
   EXPECT_EQ(presses, 1);
 }

@@ -6,6 +6,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWheelEvent>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -15,7 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "combobox_keys.h"
+#include "combobox_key_cases.h"
+#include "combobox_paste_cases.h"
 #include "input.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -94,9 +98,9 @@ TEST_F(ComboBoxTest, PickByMouseRaisesClickThenChangeWithThePickedText) {
 // Each key, as the one table of cases for every backend has it.
 class KeysTest : public ComboBoxTest, public testing::WithParamInterface<combobox_keys::Case> {};
 
-QKeyCombination QtKey(combobox_keys::Key key) {
-  using enum combobox_keys::Key;
-  switch (key) {
+Qt::Key QtKey(const combobox_keys::Press& press) {
+  using enum vcl::Key;
+  switch (press.key) {
     case Up:
       return Qt::Key_Up;
     case Down:
@@ -111,16 +115,25 @@ QKeyCombination QtKey(combobox_keys::Key key) {
       return Qt::Key_End;
     case F4:
       return Qt::Key_F4;
-    case AltUp:
-      return Qt::AltModifier | Qt::Key_Up;
-    case AltDown:
-      return Qt::AltModifier | Qt::Key_Down;
     case Enter:
       return Qt::Key_Return;
     case Escape:
       return Qt::Key_Escape;
+    case Tab:
+      // Qt names Shift+Tab a key of its own.
+      return press.modifiers.shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Other:
+      break;
   }
-  return {};
+  return Qt::Key_A;
+}
+
+Qt::KeyboardModifiers QtModifiers(const vcl::Modifiers& held) {
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::AltModifier, held.alt);
+  modifiers.setFlag(Qt::ControlModifier, held.ctrl);
+  modifiers.setFlag(Qt::ShiftModifier, held.shift);
+  return modifiers;
 }
 
 TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
@@ -129,13 +142,16 @@ TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
   if (c.selected >= 0) input::ClickItem(box, c.selected);
   events.clear();
   if (c.dropped) input::Drop(box);
-  for (const combobox_keys::Key key : c.keys) {
+  for (const combobox_keys::Press& press : c.keys) {
     // A dropped list holds the keyboard.
     QWidget* target = box->view()->isVisible() ? static_cast<QWidget*>(box->view()) : box;
-    QTest::keyClick(target, QtKey(key).key(), QtKey(key).keyboardModifiers());
+    QTest::keyClick(target, QtKey(press), QtModifiers(press.modifiers));
   }
   EXPECT_EQ(events, c.expected);
   EXPECT_EQ(box->view()->isVisible(), c.droppedAfter);
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus == box || box->isAncestorOf(focus) || focus == box->view(), c.focusedAfter);
+  EXPECT_EQ(form.isVisible(), c.shownAfter);
   box->hidePopup();
 }
 
@@ -363,12 +379,48 @@ TEST_F(ComboBoxTest, InputMethodCommitRaisesOneChange) {
   EXPECT_EQ(events, Events{"change:臺北市"});
 }
 
-TEST_F(ComboBoxTest, PastedLongTextIsKeptWholeWithOneChange) {
-  const QString text(100000, QChar(0x81FA));
-  QApplication::clipboard()->setText(text);
+class PasteTest : public ComboBoxTest, public testing::WithParamInterface<combobox_paste::Case> {};
+
+TEST_P(PasteTest, IsOneEditAndTheBoxHoldsWhatItShows) {
+  const combobox_paste::Case& c = GetParam();
+  input::Type(box, QString::fromStdString(c.typed));
+  for (int i = 0; i < c.left; ++i) QTest::keyClick(box, Qt::Key_Left);
+  events.clear();
+  QApplication::clipboard()->setText(QString::fromStdString(c.pasted));
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(box->lineEdit()->text(), text);
-  EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(box->Text(), c.expected);
+  EXPECT_EQ(events, Events{"change:" + c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PasteTest, testing::ValuesIn(combobox_paste::Cases()),
+                         [](const testing::TestParamInfo<combobox_paste::Case>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ComboBoxTest, DroppedTextKeepsItsFirstLine) {
+  QMimeData text;
+  text.setText("臺北市\r\n");
+  const QPoint middle = box->lineEdit()->rect().center();
+  QDragEnterEvent enter(middle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box->lineEdit(), &enter);
+  QDropEvent drop(QPointF(middle), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box->lineEdit(), &drop);
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(events, Events{"change:臺北市"});
+}
+
+TEST_F(ComboBoxTest, WheelOverTheClosedBoxPicksNothingAndTakesNoFocus) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  button->setFocus();
+  for (QWidget* under : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit())}) {
+    const QPointF middle = under->rect().center();
+    QWheelEvent wheel(middle, under->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
+  }
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_TRUE(button->hasFocus());
 }
 
 TEST_F(ComboBoxTest, EnterChangesNothingRaisesNothingAndPressesNoButton) {

@@ -19,6 +19,10 @@ std::string Utf8(std::wstring_view text) {
   return narrow;
 }
 
+COLORREF ColorToRGB(TColor color) {
+  return (color & kSystemColor) != 0 ? GetSysColor(int(color & ~kSystemColor)) : color;
+}
+
 namespace {
 
 // Identifiers above the dialog manager's own (IDOK, IDCANCEL, ...), so that its commands are

@@ -12,6 +12,9 @@ namespace {
 
 TApplication theApplication;
 
+// Every form that exists, the application's or not.
+std::vector<TForm*> liveForms;
+
 constexpr wchar_t kFormClass[] = L"TForm";
 constexpr int kDesignedDpi = 96;
 
@@ -48,17 +51,12 @@ struct Face {
   BYTE characterSet;
 };
 
-// The faces for the class library's fonts. The window was made for Traditional Chinese Windows,
-// where a font's default character set is Big5, so that a face without Chinese gives way to one
-// with it. The system's own sans face stands for "MS Sans Serif", as it does in dialogs. "MS
-// Serif" writes only Latin text here and keeps its own character set.
+// The faces the description names, by names that every system knows: "新細明體" is PMingLiU's
+// name on a Traditional Chinese system only. Chinese text in a face without it is drawn by the
+// system's font linking.
 Face FaceFor(const std::string& name) {
-  if (name == "MS Serif") return {L"MS Serif", DEFAULT_CHARSET};
-  if (name != "MS Sans Serif") return {Utf16(name), CHINESEBIG5_CHARSET};
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return {metrics.lfMessageFont.lfFaceName, CHINESEBIG5_CHARSET};
+  if (name == "新細明體") return {L"PMingLiU", CHINESEBIG5_CHARSET};
+  return {Utf16(name), DEFAULT_CHARSET};
 }
 
 // The font at numerator/denominator of its described size.
@@ -107,9 +105,11 @@ TForm::TForm(TComponent* /*Owner*/) {
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw Exception("Unable to create the window");
+  liveForms.push_back(this);
 }
 
 TForm::~TForm() {
+  std::erase(liveForms, this);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   controls_.clear();
   DestroyWindow(handle_);
@@ -179,48 +179,40 @@ TControl* TForm::ControlOf(HWND window) const {
   return found == controls_.end() ? nullptr : found->get();
 }
 
-bool TForm::TakeKey(const MSG& message) {
+bool TForm::TakeInput(const MSG& message) {
   TControl* control = ControlOf(message.hwnd);
-  if (control == nullptr) return false;
-  try {
-    return control->TakeKey(message);
-  } catch (const std::exception& failure) {
-    Application->ShowException(failure);
-    return true;
-  }
+  return control != nullptr && control->TakeInput(message);
+}
+
+void TForm::Settled() {
+  for (const auto& control : controls_) control->Settled();
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       // The dialog manager's commands (Enter's IDOK, Escape's IDCANCEL) come from no control.
-      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
-        try {
-          control->Notify(HIWORD(wParam));
-        } catch (const std::exception& failure) {
-          Application->ShowException(failure);
-        }
-      }
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+        control->Notify(HIWORD(wParam));
       return 0;
     case WM_GETFONT:
       return fonts_.empty() ? 0 : reinterpret_cast<LRESULT>(fonts_.front());
-    case kSettle:
-      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) control->Settled();
-      return 0;
     case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
       if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         const auto context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, control->ParentFont ? Font.Color : control->Font.Color);
-        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        SetTextColor(context, ColorToRGB(control->ParentFont ? Font.Color : control->Font.Color));
+        SetBkColor(context, GetSysColor(control->Background()));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(control->Background()));
       }
       break;
     case WM_ACTIVATE:
       // The focus leaves with the window and comes back to the same control; at first it goes to
       // the first control in the tab order.
+      // While minimised the window keeps no focus; it comes back with the window.
       if (LOWORD(wParam) == WA_INACTIVE) {
         if (IsChild(handle_, GetFocus())) lastFocus_ = GetFocus();
-      } else {
+      } else if (HIWORD(wParam) == 0) {
         SetFocus(lastFocus_ != nullptr ? lastFocus_ : GetNextDlgTabItem(handle_, nullptr, FALSE));
       }
       return 0;
@@ -258,10 +250,16 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 void TApplication::Dispatch(MSG& message) {
   TForm* form = FormOf(message.hwnd);
-  if (form != nullptr && (form->TakeKey(message) || IsDialogMessageW(form->Handle(), &message)))
-    return;
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
+  if (form == nullptr ||
+      (!form->TakeInput(message) && !IsDialogMessageW(form->Handle(), &message))) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                     (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+  if (input) {
+    for (TForm* each : liveForms) each->Settled();
+  }
 }
 
 void TApplication::Run() {

@@ -4,6 +4,9 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
+
+#include "vcl/combobox_keys.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -38,10 +41,9 @@ bool MarkAsPoliteLiveRegion(HWND window) {
 
 void TComboBoxItems::Clear() {
   // The system empties the edit field with the list; the text stays, as a program expects.
-  const std::string text = box_.Text();
   box_.SendQuietly(CB_RESETCONTENT);
-  box_.TControl::SetText(text);
-  box_.shown_ = -1;
+  box_.selected_ = -1;
+  box_.ShowHeldText(0, 0);
 }
 
 void TComboBoxItems::Add(std::string_view text) {
@@ -50,15 +52,57 @@ void TComboBoxItems::Add(std::string_view text) {
   if (added == CB_ERR || added == CB_ERRSPACE) throw Exception("Unable to insert a line");
 }
 
+namespace {
+
+HWND EditFieldOf(HWND box) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(box, &parts);
+  return parts.hwndItem;
+}
+
+vcl::Key KeyOf(WPARAM key) {
+  switch (key) {
+    case VK_UP:
+      return vcl::Key::Up;
+    case VK_DOWN:
+      return vcl::Key::Down;
+    case VK_PRIOR:
+      return vcl::Key::PageUp;
+    case VK_NEXT:
+      return vcl::Key::PageDown;
+    case VK_HOME:
+      return vcl::Key::Home;
+    case VK_END:
+      return vcl::Key::End;
+    case VK_F4:
+      return vcl::Key::F4;
+    case VK_RETURN:
+      return vcl::Key::Enter;
+    case VK_ESCAPE:
+      return vcl::Key::Escape;
+    case VK_TAB:
+      return vcl::Key::Tab;
+    default:
+      return vcl::Key::Other;
+  }
+}
+
+bool Held(int key) { return GetKeyState(key) < 0; }
+
+}  // namespace
+
 TComboBox::TComboBox(TForm& form)
-    : TControl(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL) {
+    : TControl(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL),
+      field_(EditFieldOf(Handle())) {
   SendMessageW(Handle(), CB_SETMINVISIBLE, kDropDownCount, 0);
+  // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
+  SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
 }
 
 void TComboBox::SetText(std::string_view text) {
-  if (Text() == text) return;
   TControl::SetText(text);
-  shown_ = -1;
+  held_ = text;
 }
 
 bool TComboBox::DroppedDown() const {
@@ -70,13 +114,22 @@ bool TComboBox::DroppedDown() const {
 void TComboBox::Place(int numerator, int denominator, HFONT font) {
   TControl::Place(numerator, denominator, font);
   const RECT& designed = DesignedBounds();
-  const int closed = MulDiv(designed.bottom - designed.top, numerator, denominator);
+  closedHeight_ = MulDiv(designed.bottom - designed.top, numerator, denominator);
   RECT shown;
   GetWindowRect(Handle(), &shown);
   const auto field = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
-  SendMessageW(Handle(), CB_SETITEMHEIGHT, WPARAM(-1), field + closed - (shown.bottom - shown.top));
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, WPARAM(-1),
+               field + closedHeight_ - (shown.bottom - shown.top));
+  SizeList();
+}
+
+// The dropped list shows as many rows as it has items, one empty row at least and eight at most.
+void TComboBox::SizeList() {
+  const int rows = std::clamp(int(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)), 1, kDropDownCount);
   const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
-  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, closed + kDropDownCount * row + 2,
+  RECT shown;
+  GetWindowRect(Handle(), &shown);
+  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, closedHeight_ + rows * row + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -85,56 +138,100 @@ void TComboBox::Notify(WORD code) {
   if (code == CBN_SELCHANGE) {
     const auto index = int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
     // A click on the item the box shows changes nothing.
-    if (index < 0 || (index == shown_ && Text() == ItemText(index))) return;
+    if (index < 0 || (index == selected_ && held_ == ItemText(index))) return;
     Pick(index);
   } else if (code == CBN_EDITCHANGE) {
-    shown_ = -1;
-    if (OnChange) OnChange(this);
+    held_ = Text();
+    Raise(OnChange, this);
   } else if (code == CBN_DROPDOWN) {
-    textBeforeDrop_ = Text();
-    PostMessageW(Form().Handle(), TForm::kSettle, 0, reinterpret_cast<LPARAM>(Handle()));
+    SizeList();
   }
 }
 
-// Dropping the list picks nothing. The system may complete the text to the first item that
-// begins with it and tell nobody (Wine does); the text the user typed comes back.
-void TComboBox::Settled() { TControl::SetText(textBeforeDrop_); }
+// The system may complete the typed text to an item when the list drops or when the mouse is
+// released after the drop (Wine does), and tells nobody; the box would show a text its handlers
+// never heard of. The text the box holds comes back, the caret at its end as after typing. A row
+// the pointer rested on in the list is no selection once the list has closed.
+void TComboBox::Settled() {
+  if (Text() != held_) {
+    const auto end = DWORD(Utf16(held_).size());
+    ShowHeldText(end, end);
+  }
+  if (!DroppedDown()) Select(selected_);
+}
 
-bool TComboBox::TakeKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-  const WPARAM key = message.wParam;
-  const bool alt = GetKeyState(VK_MENU) < 0;
-  if (!alt && (key == VK_RETURN || key == VK_ESCAPE)) {
-    // Neither presses a button of the form nor closes it; in a dropped list, they close the
-    // list without a pick.
-    if (DroppedDown()) SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
-    return true;
+// Sets the list's selection without a pick; the edit field keeps its text and caret.
+void TComboBox::Select(int index) {
+  if (SendMessageW(Handle(), CB_GETCURSEL, 0, 0) == index) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendQuietly(CB_SETCURSEL, WPARAM(index));
+  ShowHeldText(start, end);
+}
+
+void TComboBox::ShowHeldText(DWORD caretStart, DWORD caretEnd) {
+  SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(held_).c_str()));
+  SendMessageW(field_, EM_SETSEL, caretStart, caretEnd);
+}
+
+void TComboBox::ShowList(bool shown) {
+  if (DroppedDown() != shown) SendMessageW(Handle(), CB_SHOWDROPDOWN, shown, 0);
+}
+
+bool TComboBox::TakeInput(const MSG& message) {
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      return TakeKey(message.wParam);
+    case WM_MOUSEWHEEL:
+      // Over the closed box the system's wheel changes the selection: a pick that the user did not
+      // make. Over the dropped list it scrolls the list.
+      return !DroppedDown();
+    default:
+      return false;
   }
-  const bool togglesList = alt ? key == VK_UP || key == VK_DOWN : key == VK_F4;
-  if (togglesList) {
-    // Closing picks nothing: the system's own closing would take the row under the pointer.
-    if (!DroppedDown()) return false;
-    SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
-    return true;
+}
+
+bool TComboBox::TakeKey(WPARAM key) {
+  const bool dropped = DroppedDown();
+  switch (vcl::ComboBoxKeyAction(
+      KeyOf(key), {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)},
+      dropped)) {
+    case vcl::KeyAction::Move:
+      // The move starts from the last pick, not from a row the pointer rested on; with nothing
+      // picked, it picks the first item.
+      Select(selected_);
+      if (selected_ >= 0) return false;
+      if (SendMessageW(Handle(), CB_GETCOUNT, 0, 0) > 0) {
+        Select(0);
+        Pick(0);
+      }
+      return true;
+    case vcl::KeyAction::ToggleList:
+      // Closing picks nothing: the system's own closing would take the row under the pointer.
+      ShowList(!dropped);
+      return true;
+    case vcl::KeyAction::CloseList:
+      ShowList(false);
+      return true;
+    case vcl::KeyAction::Ignore:
+      return true;
+    case vcl::KeyAction::Leave:
+      ShowList(false);
+      return false;
+    case vcl::KeyAction::Edit:
+      return false;
   }
-  const bool movesSelection =
-      !alt && (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT);
-  // With nothing selected, every key that moves the selection picks the first item.
-  if (!movesSelection || SendMessageW(Handle(), CB_GETCURSEL, 0, 0) != CB_ERR ||
-      SendMessageW(Handle(), CB_GETCOUNT, 0, 0) <= 0)
-    return false;
-  SendQuietly(CB_SETCURSEL, 0);
-  Pick(0);
-  return true;
+  return false;
 }
 
 // The system shows a picked item's text only after telling of the pick; the handlers read the
 // box's text, so it is set first.
 void TComboBox::Pick(int index) {
-  shown_ = index;
-  TControl::SetText(ItemText(index));
-  if (OnClick) OnClick(this);
-  if (OnChange) OnChange(this);
+  selected_ = index;
+  SetText(ItemText(index));
+  RaisePick(OnClick, OnChange, this);
 }
 
 std::string TComboBox::ItemText(int index) const {
@@ -158,13 +255,15 @@ void TEdit::Announce() {
 TButton::TButton(TForm& form) : TControl(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON) {}
 
 void TButton::Notify(WORD code) {
-  if (code == BN_CLICKED && OnClick) OnClick(this);
+  if (code == BN_CLICKED) Raise(OnClick, this);
 }
 
-// The dialog manager would press the form's default button instead of this one.
-bool TButton::TakeKey(const MSG& message) {
+// The dialog manager would press the form's default button instead of this one. A held key
+// presses once.
+bool TButton::TakeInput(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-  if (OnClick) OnClick(this);
+  const bool repeated = (message.lParam & (1 << 30)) != 0;
+  if (!repeated) Raise(OnClick, this);
   return true;
 }
 

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "combobox_keys.h"
+#include "combobox_key_cases.h"
+#include "combobox_paste_cases.h"
 #include "input.h"
 #include "test_form.h"
 #include "vcl/stdctrls.h"
@@ -52,32 +53,44 @@ class ComboBoxTest : public testing::Test {
 
 class KeysTest : public ComboBoxTest, public testing::WithParamInterface<combobox_keys::Case> {};
 
-void PressKey(combobox_keys::Key key) {
-  using enum combobox_keys::Key;
+WORD VirtualKey(vcl::Key key) {
+  using enum vcl::Key;
   switch (key) {
     case Up:
-      return input::Press(VK_UP);
+      return VK_UP;
     case Down:
-      return input::Press(VK_DOWN);
+      return VK_DOWN;
     case PageUp:
-      return input::Press(VK_PRIOR);
+      return VK_PRIOR;
     case PageDown:
-      return input::Press(VK_NEXT);
+      return VK_NEXT;
     case Home:
-      return input::Press(VK_HOME);
+      return VK_HOME;
     case End:
-      return input::Press(VK_END);
+      return VK_END;
     case F4:
-      return input::Press(VK_F4);
-    case AltUp:
-      return input::Press(VK_UP, VK_MENU);
-    case AltDown:
-      return input::Press(VK_DOWN, VK_MENU);
+      return VK_F4;
     case Enter:
-      return input::Press(VK_RETURN);
+      return VK_RETURN;
     case Escape:
-      return input::Press(VK_ESCAPE);
+      return VK_ESCAPE;
+    case Tab:
+      return VK_TAB;
+    case Other:
+      break;
   }
+  return 'A';
+}
+
+void Press(const combobox_keys::Press& press) {
+  const vcl::Modifiers& held = press.modifiers;
+  const WORD modifier = held.alt ? VK_MENU : held.ctrl ? VK_CONTROL : held.shift ? VK_SHIFT : 0;
+  input::Press(VirtualKey(press.key), modifier);
+}
+
+bool HasFocus(const TControl& control) {
+  const HWND focus = GetFocus();
+  return focus == control.Handle() || IsChild(control.Handle(), focus);
 }
 
 TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
@@ -87,9 +100,11 @@ TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
   events.clear();
   if (c.dropped) input::Drop(*box);
   ASSERT_EQ(box->DroppedDown(), c.dropped);
-  for (const combobox_keys::Key key : c.keys) PressKey(key);
+  for (const combobox_keys::Press& press : c.keys) Press(press);
   EXPECT_EQ(events, c.expected);
   EXPECT_EQ(box->DroppedDown(), c.droppedAfter);
+  EXPECT_EQ(HasFocus(*box), c.focusedAfter);
+  EXPECT_EQ(IsWindowVisible(form.Handle()) != FALSE, c.shownAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeysTest, testing::ValuesIn(combobox_keys::Cases()),
@@ -130,6 +145,38 @@ TEST_F(ComboBoxTest, ClickOnTheShownItemIsAPickOnlyWhereTheTextDiffersFromIt) {
   input::Type(L"x");
   input::ClickItem(*box, 1);
   EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
+}
+
+class PasteTest : public ComboBoxTest, public testing::WithParamInterface<combobox_paste::Case> {};
+
+TEST_P(PasteTest, IsOneEditAndTheBoxHoldsWhatItShows) {
+  const combobox_paste::Case& c = GetParam();
+  input::Type(Utf16(c.typed));
+  for (int i = 0; i < c.left; ++i) input::Press(VK_LEFT);
+  events.clear();
+  input::Copy(Utf16(c.pasted));
+  input::Press('V', VK_CONTROL);
+  EXPECT_EQ(box->Text(), c.expected);
+  EXPECT_EQ(events, Events{"change:" + c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PasteTest, testing::ValuesIn(combobox_paste::Cases()),
+                         [](const testing::TestParamInfo<combobox_paste::Case>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ComboBoxTest, WheelOverTheClosedBoxPicksNothingAndTakesNoFocus) {
+  Fill();
+  SetFocus(button->Handle());
+  input::Wheel(*box);
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(Selected(), CB_ERR);
+  EXPECT_EQ(GetFocus(), button->Handle());
+  SetFocus(box->Handle());
+  input::Settle();
+  input::Wheel(*box);
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(Selected(), CB_ERR);
 }
 
 TEST_F(ComboBoxTest, EachEditRaisesOneChangeWithTheEditedText) {

@@ -82,10 +82,18 @@ void Click(POINT screen) {
         MouseInput(screen, MOUSEEVENTF_LEFTUP)});
 }
 
-void Click(const TControl& control) {
+POINT Middle(const TControl& control) {
   RECT r;
   GetWindowRect(control.Handle(), &r);
-  Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void Click(const TControl& control) { Click(Middle(control)); }
+
+void Wheel(const TControl& control) {
+  INPUT wheel = MouseInput(Middle(control), MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
+  Send({MouseInput(Middle(control), 0), wheel});
 }
 
 void Drop(const TComboBox& box) {

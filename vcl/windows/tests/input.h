@@ -30,6 +30,9 @@ void Click(POINT screen);
 // A click in the middle of a control.
 void Click(const TControl& control);
 
+// Turns the wheel one notch towards the user with the pointer in the middle of a control.
+void Wheel(const TControl& control);
+
 // Drops the box's list down with a click on its arrow button.
 void Drop(const TComboBox& box);
 

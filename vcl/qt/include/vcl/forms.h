@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QApplication>
-#include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vcl/classes.h"
@@ -39,7 +39,7 @@ class TForm : public QWidget, public TComponent {
 // The one application object: starts the platform, owns the forms and runs the event loop.
 class TApplication : public TComponent {
  public:
-  using ErrorBox = std::function<void(const QString& caption, const QString& message)>;
+  using ErrorBox = std::function<void(const std::string& caption, const std::string& message)>;
 
   void Initialize();
   // Destroys the forms, then the platform; the program's last step. Qt cannot be torn down
@@ -64,7 +64,7 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& failure);
 
   TForm* MainForm() const { return mainForm_; }
-  QString Title() const;
+  std::string Title() const;
 
   // Tests replace the modal error box so that nothing waits for a user.
   void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }

@@ -36,6 +36,7 @@ class TComboBox : public QComboBox, public TComponent {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void showPopup() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,12 +10,19 @@
 
 class TForm;
 
+// A colour as the class library has it: a red, green and blue value, or one of the system's
+// colours, which follow the user's theme.
+using TColor = COLORREF;
+constexpr TColor kSystemColor = 0x80000000;
+constexpr TColor clWindowText = kSystemColor | COLOR_WINDOWTEXT;
+COLORREF ColorToRGB(TColor color);
+
 // A font as a description gives it. A negative height is the character height in pixels at
 // 96 dpi; a positive one is in points.
 struct TFont {
   std::string Name;
   int Height = 0;
-  COLORREF Color = RGB(0, 0, 0);
+  TColor Color = clWindowText;
   bool Underline = false;
 };
 
@@ -41,13 +48,15 @@ class TControl : public TComponent {
 
   // Puts the control at its place and size scaled by numerator/denominator, in the given font.
   virtual void Place(int numerator, int denominator, HFONT font);
+  // The system's colour the control is filled with.
+  virtual int Background() const { return COLOR_BTNFACE; }
   // A notification the control sent its form (WM_COMMAND).
   virtual void Notify(WORD /*code*/) {}
-  // Once the system has finished what the control's last notification began.
+  // Once the system has handled a key or a mouse action of the user, anywhere.
   virtual void Settled() {}
-  // A key pressed in the control, before the dialog manager sees it; true when the control took
-  // it.
-  virtual bool TakeKey(const MSG& /*message*/) { return false; }
+  // A key or the wheel in the control, before the dialog manager sees it; true when the control
+  // took it.
+  virtual bool TakeInput(const MSG& /*message*/) { return false; }
 
  protected:
   TControl(TForm& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);

@@ -43,16 +43,14 @@ class TForm : public TComponent {
   int TextHeight = 0;  // the height of the form font's text it was designed with, or 0
   TFormBorderStyle BorderStyle = bsSizeable;
 
-  // Posted by a control, with its window as lParam, to have Settled called once the system has
-  // finished what it is doing.
-  static constexpr UINT kSettle = WM_APP;
-
   // Puts `later` right after `earlier` in the tab order.
   static void SetTabOrder(TControl* earlier, TControl* later);
 
-  // Messages of the form, and the keys of its controls before the dialog manager sees them.
+  // Messages of the form; the user's input to its controls before the dialog manager sees it, and
+  // once the system has handled it.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  bool TakeKey(const MSG& message);
+  bool TakeInput(const MSG& message);
+  void Settled();
 
  protected:
   // Applies what the description says of the whole window; called once the controls exist.

@@ -22,19 +22,27 @@ class TComboBox : public TControl {
   TNotifyEvent OnChange;
   TNotifyEvent OnClick;
 
+  int Background() const override { return COLOR_WINDOW; }
   void Place(int numerator, int denominator, HFONT font) override;
   void Notify(WORD code) override;
   void Settled() override;
-  bool TakeKey(const MSG& message) override;
+  bool TakeInput(const MSG& message) override;
 
  private:
   friend class TComboBoxItems;
 
+  bool TakeKey(WPARAM key);
   void Pick(int index);
+  void ShowList(bool shown);
+  void SizeList();
+  void Select(int index);
+  void ShowHeldText(DWORD caretStart, DWORD caretEnd);
   std::string ItemText(int index) const;
 
-  int shown_ = -1;  // the item whose pick the box shows, until an edit or a new text
-  std::string textBeforeDrop_;
+  HWND field_;           // the edit field
+  std::string held_;     // the text the box holds: typed, picked or set by the program
+  int selected_ = -1;    // the item last picked, until the list is emptied
+  int closedHeight_ = 0;
 };
 
 // A single-line text box.
@@ -45,6 +53,9 @@ class TEdit : public TControl {
   void SetReadOnly(bool readOnly);
   // Has screen readers say the text now shown, without taking the focus.
   void Announce();
+
+  // Read-only or not, an edit box is filled as the text boxes of the system are.
+  int Background() const override { return COLOR_WINDOW; }
 
  private:
   bool liveRegion_ = false;
@@ -58,7 +69,7 @@ class TButton : public TControl {
   TNotifyEvent OnClick;
 
   void Notify(WORD code) override;
-  bool TakeKey(const MSG& message) override;
+  bool TakeInput(const MSG& message) override;
 };
 
 class TLabel : public TControl {
