@@ -2,6 +2,8 @@
 // Buttons under real keys, and a failure inside a handler.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -45,6 +47,16 @@ TEST_F(ButtonTest, EnterAndSpacePressOnlyTheFocusedButton) {
   QTest::keyClick(second, Qt::Key_Escape);
   EXPECT_EQ(presses, 3);
   EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ButtonTest, HeldEnterPressesOnce) {
+  first->setFocus();
+  for (const bool repeated : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeated);
+    QApplication::sendEvent(first, &press);
+  }
+  QTest::keyRelease(first, Qt::Key_Return);
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(ButtonTest, FailureInAHandlerIsShownAndTheNextEventRuns) {

@@ -409,6 +409,35 @@ TEST_F(ComboBoxTest, DroppedTextKeepsItsFirstLine) {
   EXPECT_EQ(events, Events{"change:臺北市"});
 }
 
+TEST_F(ComboBoxTest, DroppingAfterTypingKeepsTheTypedTextAndCaret) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  input::Type(box, "臺北");
+  events.clear();
+  input::Drop(box);
+  EXPECT_EQ(box->Text(), "臺北") << "after the drop";
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  EXPECT_EQ(box->Text(), "臺北") << "after the close";
+  QTest::keyClick(box, Qt::Key_F4);
+  QTest::keyClick(box->view(), Qt::Key_F4);
+  input::Type(box, "x");
+  EXPECT_EQ(box->Text(), "臺北x");
+  EXPECT_EQ(events, Events{"change:臺北x"});
+}
+
+TEST_F(ComboBoxTest, RowUnderThePointerIsNoStartingPointOnceTheListCloses) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  input::ClickItem(box, 0);
+  events.clear();
+  input::Drop(box);
+  QTest::mouseMove(box->view()->viewport(),
+                   box->view()->visualRect(box->model()->index(2, 0)).center());
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(box->currentIndex(), 0);
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
+}
+
 TEST_F(ComboBoxTest, WheelOverTheClosedBoxPicksNothingAndTakesNoFocus) {
   Fill({"臺北市", "基隆市", "台北縣"});
   button->setFocus();

@@ -41,6 +41,37 @@ TEST_P(ButtonKeysTest, PressOnlyTheFocusedButton) {
   EXPECT_TRUE(IsWindowVisible(form.Handle()));
 }
 
+TEST(ButtonTest, HeldEnterPressesOnce) {
+  TestForm form;
+  auto* button = form.Create<TButton>();
+  button->SetBounds(5, 5, 60, 24);
+  int presses = 0;
+  button->OnClick = [&presses](TObject*) { ++presses; };
+  form.Show(*button);
+  input::Hold(VK_RETURN);
+  EXPECT_EQ(presses, 1);
+}
+
+// Read-only or not, a text box is filled with the window colour and writes in the window text
+// colour, which a high-contrast theme sets.
+TEST(EditTest, PaintsInTheWindowColours) {
+  TestForm form;
+  auto* edit = form.Create<TEdit>();
+  edit->SetBounds(5, 5, 100, 24);
+  form.Show(*edit);
+  for (const bool readOnly : {true, false}) {
+    edit->SetReadOnly(readOnly);
+    const HDC context = GetDC(edit->Handle());
+    const LRESULT brush = SendMessageW(form.Handle(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                                       reinterpret_cast<WPARAM>(context),
+                                       reinterpret_cast<LPARAM>(edit->Handle()));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_WINDOW)) << readOnly;
+    EXPECT_EQ(GetBkColor(context), GetSysColor(COLOR_WINDOW)) << readOnly;
+    EXPECT_EQ(GetTextColor(context), GetSysColor(COLOR_WINDOWTEXT)) << readOnly;
+    ReleaseDC(edit->Handle(), context);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeysTest,
                          testing::Values(KeyPress{"EnterOnAButton", VK_RETURN, true, {"second"}},
                                          KeyPress{"SpaceOnAButton", VK_SPACE, true, {"second"}},

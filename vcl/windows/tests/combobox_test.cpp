@@ -179,6 +179,61 @@ TEST_F(ComboBoxTest, WheelOverTheClosedBoxPicksNothingAndTakesNoFocus) {
   EXPECT_EQ(Selected(), CB_ERR);
 }
 
+// The system may complete a typed text to an item when its list drops; the box keeps what was
+// typed, so that the handlers and the user see the same text.
+TEST_F(ComboBoxTest, DroppingAfterTypingKeepsTheTypedTextAndCaret) {
+  Fill();
+  input::Type(L"臺北");
+  events.clear();
+  input::Drop(*box);
+  EXPECT_EQ(box->Text(), "臺北") << "after the drop";
+  input::Press(VK_ESCAPE);
+  EXPECT_EQ(box->Text(), "臺北") << "after the close";
+  input::Press(VK_F4);
+  input::Press(VK_F4);
+  input::Type(L"x");
+  EXPECT_EQ(box->Text(), "臺北x");
+  EXPECT_EQ(events, Events{"change:臺北x"});
+}
+
+TEST_F(ComboBoxTest, RowUnderThePointerIsNoStartingPointOnceTheListCloses) {
+  Fill();
+  input::ClickItem(*box, 0);
+  events.clear();
+  input::Drop(*box);
+  input::MoveTo(input::ItemPlace(*box, 2));
+  input::Press(VK_RETURN);
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(Selected(), 0);
+  input::Press(VK_DOWN);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
+}
+
+TEST_F(ComboBoxTest, DroppedListHasARowPerItemAndOneEmptyRowWhenEmpty) {
+  const auto droppedHeight = [this] {
+    input::Press(VK_F4);
+    EXPECT_TRUE(box->DroppedDown());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(box->Handle(), &info);
+    RECT list;
+    GetWindowRect(info.hwndList, &list);
+    input::Press(VK_ESCAPE);
+    return list.bottom - list.top;
+  };
+  const auto row = int(SendMessageW(box->Handle(), CB_GETITEMHEIGHT, 0, 0));
+  const int empty = droppedHeight();
+  EXPECT_GE(empty, row);
+  EXPECT_LT(empty, 2 * row);
+  box->Items.Add("臺北市");
+  const int one = droppedHeight();
+  EXPECT_LT(one, 2 * row);
+  box->Items.Add("基隆市");
+  EXPECT_EQ(droppedHeight(), one + row);
+  for (int i = 0; i < 10; ++i) box->Items.Add("台北縣");
+  EXPECT_EQ(droppedHeight(), one + 7 * row);
+}
+
 TEST_F(ComboBoxTest, EachEditRaisesOneChangeWithTheEditedText) {
   Fill();
   input::Type(L"臺北");

@@ -44,6 +44,10 @@ void Send(std::vector<INPUT> inputs) {
 
 }  // namespace
 
+void Hold(WORD key) {
+  Send({KeyInput(key, false), KeyInput(key, false), KeyInput(key, true)});
+}
+
 void Press(WORD key, WORD modifier) {
   std::vector<INPUT> inputs;
   if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
@@ -106,8 +110,9 @@ void Drop(const TComboBox& box) {
   Click(arrow);
 }
 
-void ClickItem(const TComboBox& box, int row) {
-  if (!box.DroppedDown()) Drop(box);
+void MoveTo(POINT screen) { Send({MouseInput(screen, 0)}); }
+
+POINT ItemPlace(const TComboBox& box, int row) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   GetComboBoxInfo(box.Handle(), &info);
@@ -115,7 +120,12 @@ void ClickItem(const TComboBox& box, int row) {
   SendMessageW(info.hwndList, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
   POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(info.hwndList, &middle);
-  Click(middle);
+  return middle;
+}
+
+void ClickItem(const TComboBox& box, int row) {
+  if (!box.DroppedDown()) Drop(box);
+  Click(ItemPlace(box, row));
 }
 
 }  // namespace input

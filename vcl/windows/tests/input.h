@@ -30,6 +30,15 @@ void Click(POINT screen);
 // A click in the middle of a control.
 void Click(const TControl& control);
 
+// Moves the pointer to a point of the screen.
+void MoveTo(POINT screen);
+
+// The middle of the item at `row` of the box's dropped list, on the screen.
+POINT ItemPlace(const TComboBox& box, int row);
+
+// Holds a key down until the system repeats it, then lets it go.
+void Hold(WORD key);
+
 // Turns the wheel one notch towards the user with the pointer in the middle of a control.
 void Wheel(const TControl& control);
 
