@@ -13,7 +13,7 @@ program="
 checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream binutils-mingw-w64-x86-64
-  g++-mingw-w64-x86-64-posix googletest wine wine64 xdotool
+  g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool
 "
 windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64"
 

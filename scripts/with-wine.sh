@@ -9,6 +9,12 @@ export WINEDEBUG=-all
 # A new prefix would otherwise look for Wine's .NET and browser add-ons.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+# Wine's own fonts (fonts-wine) stand for the ones Windows has, "MS Sans Serif" and Marlett among
+# them. Wine 10 finds them by itself; Wine 8 only in the prefix.
+if [ -d /usr/share/wine/fonts ]; then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 if [ -n "${DISPLAY:-}" ]; then
   # Without a window manager on the display, Wine would wait two seconds for one each time a
   # window with a caption is hidden; it draws and places such windows itself instead.

@@ -33,24 +33,28 @@ class WindowTest : public testing::Test {
     return {int(size.cy), characterSet};
   }
 
-  // A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
-  // of the form's described font (the system's sans face, 11 pixels at 96 dpi, Big5) differs
-  // from the designed 13 pixels at that scale, by the two heights.
-  static int Scaled(int size, int dpi = 96) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    const HFONT font =
-        CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                    CHINESEBIG5_CHARSET, 0, 0, 0, 0, metrics.lfMessageFont.lfFaceName);
+  // The line height of the form's described font ("MS Sans Serif", 11 pixels at 96 dpi) at
+  // `dpi`, and the face the system found for it.
+  static std::pair<int, std::wstring> FormFontAt(int dpi) {
+    const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
     const HDC context = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(context, font);
     SIZE line{};
     GetTextExtentPoint32W(context, L"0", 1, &line);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(context, LF_FACESIZE, face);
     SelectObject(context, old);
     ReleaseDC(nullptr, context);
     DeleteObject(font);
-    return line.cy == MulDiv(13, dpi, 96) ? MulDiv(size, dpi, 96) : MulDiv(size, int(line.cy), 13);
+    return {int(line.cy), face};
+  }
+
+  // A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
+  // of the form's font differs from the designed 13 pixels at that scale, by the two heights.
+  static int Scaled(int size, int dpi = 96) {
+    const int line = FormFontAt(dpi).first;
+    return line == MulDiv(13, dpi, 96) ? MulDiv(size, dpi, 96) : MulDiv(size, line, 13);
   }
 
   static LOGFONTW FontOf(const TControl& control) {
@@ -77,8 +81,11 @@ TEST_F(WindowTest, HasTheDescribedCaptionPlaceSizeAndBorder) {
   RECT client;
   GetClientRect(form.Handle(), &client);
   ASSERT_EQ(GetDpiForWindow(form.Handle()), 96u) << "the display is not at 96 dpi";
-  EXPECT_EQ(client.right, Scaled(221));
-  EXPECT_EQ(client.bottom, Scaled(76));
+  // With the face it was designed in, the window is exactly as described.
+  ASSERT_EQ(FormFontAt(96).second, L"MS Sans Serif")
+      << "no MS Sans Serif: install fonts-wine, whose fonts scripts/with-wine.sh puts in the prefix";
+  EXPECT_EQ(client.right, 221);
+  EXPECT_EQ(client.bottom, 76);
   const auto style = DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE));
   EXPECT_TRUE(style & WS_CAPTION);
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -88,17 +95,21 @@ TEST_F(WindowTest, HasTheDescribedCaptionPlaceSizeAndBorder) {
 }
 
 TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItFollowsIt) {
-  // What the system sends when the window moves to a screen at 144 dpi.
+  // The client area at the new scale, inside the frame the system draws at that scale.
+  RECT expected{0, 0, Scaled(221, 144), Scaled(76, 144)};
+  AdjustWindowRectExForDpi(&expected, DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE)), FALSE,
+                           DWORD(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), 144);
+  // What the system asks, then sends, when the window moves to a screen at 144 dpi.
+  SIZE asked{};
+  EXPECT_TRUE(SendMessageW(form.Handle(), WM_GETDPISCALEDSIZE, 144, LPARAM(&asked)));
+  EXPECT_EQ(asked.cx, expected.right - expected.left);
+  EXPECT_EQ(asked.cy, expected.bottom - expected.top);
   RECT suggested{400, 200, 800, 400};
   SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), LPARAM(&suggested));
   RECT outer;
   GetWindowRect(form.Handle(), &outer);
   EXPECT_EQ(outer.left, 400);
   EXPECT_EQ(outer.top, 200);
-  // The client area at the new scale, inside the frame the system draws at that scale.
-  RECT expected{0, 0, Scaled(221, 144), Scaled(76, 144)};
-  AdjustWindowRectExForDpi(&expected, DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE)), FALSE,
-                           DWORD(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), 144);
   EXPECT_EQ(outer.right - outer.left, expected.right - expected.left);
   EXPECT_EQ(outer.bottom - outer.top, expected.bottom - expected.top);
   EXPECT_EQ(FontOf(*form.Button1).lfHeight, -Scaled(12, 144));
@@ -107,6 +118,14 @@ TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItFollowsIt) {
   MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&button), 2);
   EXPECT_EQ(button.left, Scaled(168, 144));
   EXPECT_EQ(button.right - button.left, Scaled(44, 144));
+}
+
+TEST_F(WindowTest, ActivatedWhileMinimisedItLeavesTheFocusAlone) {
+  SetFocus(form.Handle());
+  SendMessageW(form.Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, TRUE), 0);
+  EXPECT_EQ(GetFocus(), form.Handle());
+  SendMessageW(form.Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, FALSE), 0);
+  EXPECT_TRUE(IsChild(form.Handle(), GetFocus())) << "restored, the focus goes into the window";
 }
 
 TEST_F(WindowTest, ControlsHaveTheirDescribedFonts) {

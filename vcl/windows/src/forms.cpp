@@ -51,18 +51,25 @@ struct Face {
   BYTE characterSet;
 };
 
-// The faces the description names, by names that every system knows: "新細明體" is PMingLiU's
-// name on a Traditional Chinese system only. Chinese text in a face without it is drawn by the
-// system's font linking.
+// The faces the description names, by names that every system knows ("新細明體" is PMingLiU's
+// name on a Traditional Chinese system only), in the character set their texts are drawn in. The
+// window was made for Traditional Chinese Windows, where a font's default character set is Big5:
+// the Chinese texts of a face without Chinese, such as "MS Sans Serif", come in the system's Big5
+// face of the same height. "MS Serif" writes only Latin text here.
 Face FaceFor(const std::string& name) {
   if (name == "新細明體") return {L"PMingLiU", CHINESEBIG5_CHARSET};
-  return {Utf16(name), DEFAULT_CHARSET};
+  if (name == "MS Serif") return {Utf16(name), DEFAULT_CHARSET};
+  return {Utf16(name), CHINESEBIG5_CHARSET};
 }
 
-// The font at numerator/denominator of its described size.
-HFONT MakeFont(const TFont& font, int numerator, int denominator) {
+enum class Use { Drawing, Measuring };
+
+// The font at numerator/denominator of its described size. The text-height rule measures the
+// face the description names, in its own character set.
+HFONT MakeFont(const TFont& font, int numerator, int denominator, Use use = Use::Drawing) {
   const int pixels = font.Height < 0 ? -font.Height : MulDiv(font.Height, kDesignedDpi, 72);
-  const Face face = FaceFor(font.Name);
+  Face face = FaceFor(font.Name);
+  if (use == Use::Measuring) face.characterSet = DEFAULT_CHARSET;
   return CreateFontW(-MulDiv(pixels, numerator, denominator), 0, 0, 0, FW_NORMAL, FALSE,
                      font.Underline, FALSE, face.characterSet, OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
@@ -134,24 +141,33 @@ void TForm::Loaded() {
   Layout(GetDpiForWindow(handle_));
 }
 
-// Places and sizes everything for the given pixels per inch. Designed where a line of the form's
-// font was TextHeight pixels high at 96 dpi: where it is not, the window and its controls grow
-// or shrink with the text.
-void TForm::Layout(UINT dpi) {
-  int numerator = int(dpi);
-  int denominator = kDesignedDpi;
-  HFONT formFont = MakeFont(Font, numerator, denominator);
-  if (TextHeight > 0) {
-    const int measured = TextHeightOf(handle_, formFont);
-    if (measured != MulDiv(TextHeight, numerator, denominator)) {
-      numerator = measured;
-      denominator = TextHeight;
-      DeleteObject(formFont);
-      formFont = MakeFont(Font, numerator, denominator);
-    }
-  }
+// The scale of the window at the given pixels per inch, as numerator/denominator of the described
+// sizes. Designed where a line of the form's font was TextHeight pixels high at 96 dpi: where it
+// is not, the window and its controls grow or shrink with the text.
+TForm::Scale TForm::ScaleAt(UINT dpi) const {
+  const Scale byDpi{int(dpi), kDesignedDpi};
+  if (TextHeight <= 0) return byDpi;
+  const HFONT measuring = MakeFont(Font, byDpi.numerator, byDpi.denominator, Use::Measuring);
+  const int measured = TextHeightOf(handle_, measuring);
+  DeleteObject(measuring);
+  if (measured == MulDiv(TextHeight, byDpi.numerator, byDpi.denominator)) return byDpi;
+  return {measured, TextHeight};
+}
 
-  std::vector<HFONT> fonts{formFont};
+// The window's size with its frame, as the system draws the frame at the given pixels per inch.
+SIZE TForm::OuterSize(UINT dpi) const {
+  const Scale scale = ScaleAt(dpi);
+  RECT outer{0, 0, MulDiv(ClientWidth, scale.numerator, scale.denominator),
+             MulDiv(ClientHeight, scale.numerator, scale.denominator)};
+  AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
+                           DWORD(GetWindowLongPtrW(handle_, GWL_EXSTYLE)), dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Places and sizes everything for the given pixels per inch.
+void TForm::Layout(UINT dpi) {
+  const auto [numerator, denominator] = ScaleAt(dpi);
+  std::vector<HFONT> fonts{MakeFont(Font, numerator, denominator)};
   for (const auto& control : controls_) {
     HFONT font = fonts.front();
     if (!control->ParentFont) {
@@ -164,11 +180,8 @@ void TForm::Layout(UINT dpi) {
   }
   for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
 
-  RECT outer{0, 0, MulDiv(ClientWidth, numerator, denominator),
-             MulDiv(ClientHeight, numerator, denominator)};
-  AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
-                           DWORD(GetWindowLongPtrW(handle_, GWL_EXSTYLE)), dpi);
-  SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+  const SIZE outer = OuterSize(dpi);
+  SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -216,6 +229,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(lastFocus_ != nullptr ? lastFocus_ : GetNextDlgTabItem(handle_, nullptr, FALSE));
       }
       return 0;
+    case WM_GETDPISCALEDSIZE:
+      // The system would scale the window's size with the pixels per inch; the text-height rule
+      // scales it with the text.
+      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam));
+      return TRUE;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(handle_, nullptr, suggested->left, suggested->top, 0, 0,

@@ -269,3 +269,16 @@ bool TButton::TakeInput(const MSG& message) {
 
 // One line, clipped where it runs out of room, as the class library draws a label.
 TLabel::TLabel(TForm& form) : TControl(form, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
+
+void TLabel::Place(int numerator, int denominator, HFONT font) {
+  TControl::Place(numerator, denominator, font);
+  const std::wstring caption = Utf16(Text());
+  const HDC context = GetDC(Handle());
+  const HGDIOBJ old = SelectObject(context, font);
+  SIZE size{};
+  GetTextExtentPoint32W(context, caption.c_str(), int(caption.size()), &size);
+  SelectObject(context, old);
+  ReleaseDC(Handle(), context);
+  SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

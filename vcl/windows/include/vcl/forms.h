@@ -64,6 +64,12 @@ class TForm : public TComponent {
   }
 
  private:
+  struct Scale {
+    int numerator;
+    int denominator;
+  };
+  Scale ScaleAt(UINT dpi) const;
+  SIZE OuterSize(UINT dpi) const;
   void Layout(UINT dpi);
   TControl* ControlOf(HWND window) const;
 

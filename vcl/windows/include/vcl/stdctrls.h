@@ -72,7 +72,10 @@ class TButton : public TControl {
   bool TakeInput(const MSG& message) override;
 };
 
+// A label's size follows its caption, in whatever face the system found for its font.
 class TLabel : public TControl {
  public:
   explicit TLabel(TForm& form);
+
+  void Place(int numerator, int denominator, HFONT font) override;
 };
