@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// The Qt combo box's own quirks under real input: the edit field's menu, input methods, drag and
+// drop, a press released off the list, and how the list is drawn.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "input.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class QtComboBoxTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.resize(300, 100);
+    box->setGeometry(5, 5, 120, 24);
+    box->OnClick = [this](TObject*) { events.push_back("click:" + box->Text()); };
+    box->OnChange = [this](TObject*) { events.push_back("change:" + box->Text()); };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    box->setFocus();
+  }
+
+  void Fill(std::initializer_list<std::string_view> items) {
+    for (const std::string_view item : items) box->Items.Add(item);
+  }
+
+  TForm form{nullptr};
+  TComboBox* box = new TComboBox(&form);
+  Events events;
+};
+
+TEST_F(QtComboBoxTest, ReleaseOffTheListPicksNothingAndLeavesLaterPicksWhole) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  input::ClickItem(box, 0);
+  events.clear();
+  input::Drop(box);
+  input::ReleaseOffTheList(box, 1);
+  EXPECT_TRUE(box->view()->isVisible());
+  EXPECT_EQ(events, Events{});
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市", "click:臺北市", "change:臺北市"}));
+}
+
+TEST_F(QtComboBoxTest, InputMethodsServeTheEditFieldWhileTheListIsDropped) {
+  input::Type(box, "臺北");
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImSurroundingText);
+  QApplication::sendEvent(box->view(), &query);
+  EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+  EXPECT_EQ(query.value(Qt::ImSurroundingText).toString(), "臺北");
+  const QRect cursor = box->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_EQ(box->view()->mapToGlobal(query.value(Qt::ImCursorRectangle).toRect().topLeft()),
+            box->lineEdit()->mapToGlobal(cursor.topLeft()));
+  box->hidePopup();
+}
+
+TEST_F(QtComboBoxTest, MenuPasteAndDeleteActOnTheCursorAndSelectionOnly) {
+  input::Type(box, "臺北");
+  QApplication::clipboard()->setText("市");
+  input::ChooseFromMenu(box->lineEdit(), "&Paste");
+  EXPECT_EQ(box->Text(), "臺北市");
+  input::Type(box, "x");
+  QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+  input::ChooseFromMenu(box->lineEdit(), "Delete");
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺北市", "change:臺北市x",
+                            "change:臺北市"}));
+}
+
+TEST_F(QtComboBoxTest, InputMethodCommitRaisesOneChange) {
+  input::Commit(box->lineEdit(), "臺北市");
+  EXPECT_EQ(events, Events{"change:臺北市"});
+}
+
+TEST_F(QtComboBoxTest, DroppedTextKeepsItsFirstLine) {
+  QMimeData text;
+  text.setText("臺北市\r\n");
+  const QPoint middle = box->lineEdit()->rect().center();
+  QDragEnterEvent enter(middle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box->lineEdit(), &enter);
+  QDropEvent drop(QPointF(middle), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box->lineEdit(), &drop);
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(events, Events{"change:臺北市"});
+}
+
+TEST_F(QtComboBoxTest, InputMethodCommitWhileDroppedIsOneEdit) {
+  Fill({"臺北市", "基隆市"});
+  input::Type(box, "臺北");
+  events.clear();
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(box->view()->isVisible());
+  input::Commit(box->view(), "市");
+  EXPECT_EQ(events, Events{"change:臺北市"});
+  EXPECT_TRUE(box->view()->isVisible());
+  box->hidePopup();
+}
+
+// Records how the style is asked to draw each row of a list.
+class RowStates : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        row != nullptr && element == CE_ItemViewItem)
+      states[row->index.row()] = row->state;
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  mutable std::map<int, QStyle::State> states;
+};
+
+std::vector<int> RowsWith(const RowStates& style, QStyle::StateFlag flag) {
+  std::vector<int> rows;
+  for (const auto& [row, state] : style.states)
+    if (state & flag) rows.push_back(row);
+  return rows;
+}
+
+TEST_F(QtComboBoxTest, ListDrawsOnlyTheBoxsSelectionAsSelected) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  RowStates style;
+  box->view()->setStyle(&style);
+  input::Drop(box);
+  box->view()->viewport()->grab();
+  EXPECT_EQ(RowsWith(style, QStyle::State_Selected), std::vector<int>{}) << "first drop";
+  EXPECT_EQ(RowsWith(style, QStyle::State_HasFocus), std::vector<int>{}) << "first drop";
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  const QModelIndex hovered = box->model()->index(2, 0);
+  QTest::mouseMove(box->view()->viewport(), box->view()->visualRect(hovered).center());
+  style.states.clear();
+  box->view()->viewport()->grab();
+  EXPECT_EQ(RowsWith(style, QStyle::State_Selected), std::vector<int>{0})
+      << "row 2 under the pointer";
+  EXPECT_EQ(RowsWith(style, QStyle::State_HasFocus), std::vector<int>{});
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(box->Text(), "臺北市");
+  box->view()->setStyle(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The shared tests' input as Qt Test's events on Qt's widgets.
+#include "driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "input.h"
+
+namespace driver {
+
+namespace {
+
+// A dropped list holds the keyboard.
+QWidget* KeyboardOf(TComboBox& box) {
+  return box.view()->isVisible() ? static_cast<QWidget*>(box.view()) : &box;
+}
+
+Qt::Key QtKey(vcl::Key key, const vcl::Modifiers& held) {
+  switch (key) {
+    case vcl::Key::Up:
+      return Qt::Key_Up;
+    case vcl::Key::Down:
+      return Qt::Key_Down;
+    case vcl::Key::PageUp:
+      return Qt::Key_PageUp;
+    case vcl::Key::PageDown:
+      return Qt::Key_PageDown;
+    case vcl::Key::Home:
+      return Qt::Key_Home;
+    case vcl::Key::End:
+      return Qt::Key_End;
+    case vcl::Key::F4:
+      return Qt::Key_F4;
+    case vcl::Key::Enter:
+      return Qt::Key_Return;
+    case vcl::Key::Escape:
+      return Qt::Key_Escape;
+    case vcl::Key::Tab:
+      // Qt names Shift+Tab a key of its own.
+      return held.shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case vcl::Key::Other:
+      break;
+  }
+  return Qt::Key_A;
+}
+
+Qt::KeyboardModifiers QtModifiers(const vcl::Modifiers& held) {
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::AltModifier, held.alt);
+  modifiers.setFlag(Qt::ControlModifier, held.ctrl);
+  modifiers.setFlag(Qt::ShiftModifier, held.shift);
+  return modifiers;
+}
+
+}  // namespace
+
+Window::Window() : form_(std::make_unique<TForm>(nullptr)) {
+  box = new TComboBox(form_.get());
+  button = new TButton(form_.get());
+  form_->resize(300, 100);
+  box->setGeometry(5, 5, 120, 24);
+  button->setGeometry(150, 5, 60, 24);
+  form_->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  box->setFocus();
+}
+
+Window::~Window() { box->hidePopup(); }
+
+bool Window::Shown() const { return form_->isVisible(); }
+
+void Type(TComboBox& box, std::string_view text) {
+  input::Type(KeyboardOf(box), QString::fromUtf8(text));
+}
+
+void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
+  QTest::keyClick(KeyboardOf(box), QtKey(key, held), QtModifiers(held));
+}
+
+void Press(TComboBox& box, EditKey key) {
+  QWidget* target = KeyboardOf(box);
+  switch (key) {
+    case EditKey::Left:
+      return QTest::keyClick(target, Qt::Key_Left);
+    case EditKey::Backspace:
+      return QTest::keyClick(target, Qt::Key_Backspace);
+    case EditKey::Delete:
+      return QTest::keyClick(target, Qt::Key_Delete);
+    case EditKey::SelectToEnd:
+      return QTest::keyClick(target, Qt::Key_End, Qt::ShiftModifier);
+    case EditKey::Cut:
+      return QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+  }
+}
+
+void Paste(TComboBox& box, std::string_view text) {
+  QApplication::clipboard()->setText(QString::fromUtf8(text));
+  QTest::keyClick(KeyboardOf(box), Qt::Key_V, Qt::ControlModifier);
+}
+
+void ClickArrow(TComboBox& box) {
+  if (box.view()->isVisible())
+    input::ClickWhileDropped(&box, &box, input::ArrowButton(&box));
+  else
+    input::Drop(&box);
+}
+
+void ClickItem(TComboBox& box, int row) { input::ClickItem(&box, row); }
+
+void HoverItem(TComboBox& box, int row) {
+  QTest::mouseMove(box.view()->viewport(),
+                   box.view()->visualRect(box.model()->index(row, 0)).center());
+}
+
+void ClickOutside(TComboBox& box, TButton& button) {
+  input::ClickWhileDropped(&box, &button, button.rect().center());
+}
+
+void Wheel(TComboBox& box) {
+  for (QWidget* under : {static_cast<QWidget*>(&box), static_cast<QWidget*>(box.lineEdit())}) {
+    const QPointF middle = under->rect().center();
+    QWheelEvent wheel(middle, under->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
+  }
+}
+
+bool Dropped(const TComboBox& box) { return box.view()->isVisible(); }
+
+int Selected(const TComboBox& box) { return box.currentIndex(); }
+
+int Count(const TComboBox& box) { return box.count(); }
+
+int DroppedRows(TComboBox& box) {
+  QTest::keyClick(&box, Qt::Key_F4);
+  QAbstractItemView* view = box.view();
+  // An empty list holds its one empty row while dropped.
+  const int rowHeight = view->sizeHintForRow(0);
+  const int rows = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
+  QTest::keyClick(view, Qt::Key_F4);
+  return rows;
+}
+
+int Caret(const TComboBox& box) { return box.lineEdit()->cursorPosition(); }
+
+const char* CannotShow(Limit /*limit*/) { return nullptr; }
+
+void Focus(TButton& button) { button.setFocus(); }
+
+bool HasFocus(const TComboBox& box) {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus == &box || box.isAncestorOf(focus) || focus == box.view();
+}
+
+bool HasFocus(const TButton& button) { return button.hasFocus(); }
+
+}  // namespace driver

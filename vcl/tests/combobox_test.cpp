@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+// The combo box's rules under real input, the same on every backend: which actions raise its
+// events, and what the program's own changes leave alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combobox_key_cases.h"
+#include "combobox_paste_cases.h"
+#include "driver.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+using enum vcl::Key;
+
+class ComboBoxTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    box->OnClick = [this](TObject* sender) { Record("click", sender); };
+    box->OnChange = [this](TObject* sender) { Record("change", sender); };
+    button->OnClick = [this](TObject*) { events.push_back("button"); };
+  }
+
+  void TearDown() override {
+    if (driver::Dropped(*box)) driver::Press(*box, Escape);
+  }
+
+  void Record(const std::string& event, TObject* sender) {
+    EXPECT_EQ(sender, static_cast<TObject*>(box));
+    events.push_back(event + ":" + box->Text());
+  }
+
+  void Fill(std::initializer_list<std::string_view> items) {
+    for (const std::string_view item : items) box->Items.Add(item);
+  }
+
+  driver::Window window;
+  TComboBox* box = window.box;
+  TButton* button = window.button;
+  Events events;
+};
+
+TEST_F(ComboBoxTest, ProgramChangesKeepTheTextAndRaiseNothing) {
+  driver::Type(*box, "ab");
+  events.clear();
+  box->Items.Clear();
+  Fill({"臺北市", "基隆市"});
+  EXPECT_EQ(box->Text(), "ab");
+  EXPECT_EQ(driver::Selected(*box), -1);
+  box->Items.Clear();
+  EXPECT_EQ(box->Text(), "ab");
+  EXPECT_EQ(driver::Count(*box), 0);
+  box->SetText("請選擇城鎮");
+  box->SetText("請選擇城鎮");
+  Fill({"中正區"});
+  EXPECT_EQ(box->Text(), "請選擇城鎮");
+  EXPECT_EQ(driver::Selected(*box), -1);
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, FillingAnEmptyTextLeavesItEmpty) {
+  box->SetText("");
+  Fill({"臺北市"});
+  EXPECT_EQ(box->Text(), "");
+  EXPECT_EQ(driver::Selected(*box), -1);
+}
+
+TEST_F(ComboBoxTest, SettingTheShownTextAgainLeavesTheCursorAlone) {
+  driver::Type(*box, "abc");
+  driver::Press(*box, driver::EditKey::Left);
+  const int caret = driver::Caret(*box);
+  box->SetText("abc");
+  EXPECT_EQ(driver::Caret(*box), caret);
+}
+
+TEST_F(ComboBoxTest, PickByMouseRaisesClickThenChangeWithThePickedText) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  driver::ClickItem(*box, 1);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
+  EXPECT_FALSE(driver::Dropped(*box));
+}
+
+TEST_F(ComboBoxTest, ClickOnTheSelectedItemIsAPickOnlyWhereTheTextDiffersFromIt) {
+  Fill({"臺北市", "基隆市"});
+  driver::ClickItem(*box, 1);
+  events.clear();
+  driver::ClickItem(*box, 1);
+  EXPECT_EQ(events, Events{});
+  driver::Press(*box, End);
+  driver::Type(*box, "x");
+  driver::ClickItem(*box, 1);
+  EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
+  EXPECT_EQ(box->Text(), "基隆市");
+}
+
+// Each key, as the one table of cases has it.
+class KeysTest : public ComboBoxTest, public testing::WithParamInterface<combobox_keys::Case> {};
+
+TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
+  const combobox_keys::Case& c = GetParam();
+  for (const std::string& item : combobox_keys::kItems) box->Items.Add(item);
+  if (c.selected >= 0) driver::ClickItem(*box, c.selected);
+  events.clear();
+  if (c.dropped) driver::ClickArrow(*box);
+  ASSERT_EQ(driver::Dropped(*box), c.dropped);
+  for (const combobox_keys::Press& press : c.keys) driver::Press(*box, press.key, press.modifiers);
+  EXPECT_EQ(events, c.expected);
+  EXPECT_EQ(driver::Dropped(*box), c.droppedAfter);
+  EXPECT_EQ(driver::HasFocus(*box), c.focusedAfter);
+  EXPECT_EQ(window.Shown(), c.shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeysTest, testing::ValuesIn(combobox_keys::Cases()),
+                         [](const testing::TestParamInfo<combobox_keys::Case>& info) {
+                           return info.param.name;
+                         });
+
+// The ways a dropped list is closed without a pick.
+struct CloseWay {
+  std::string name;
+  std::function<void(TComboBox&, TButton&)> close;
+};
+
+void PrintTo(const CloseWay& c, std::ostream* os) { *os << c.name; }
+
+class ClosingTheListTest : public ComboBoxTest, public testing::WithParamInterface<CloseWay> {};
+
+TEST_P(ClosingTheListTest, RaisesNothingWithoutAMoveOfTheSelection) {
+  Fill({"臺北市", "基隆市"});
+  box->SetText("abc");
+  driver::ClickArrow(*box);
+  GetParam().close(*box, *button);
+  EXPECT_FALSE(driver::Dropped(*box));
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(box->Text(), "abc");
+  EXPECT_EQ(driver::Selected(*box), -1);
+}
+
+TEST_P(ClosingTheListTest, KeepsThePicksMadeInItAndRaisesNothingMore) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  driver::ClickArrow(*box);
+  driver::Press(*box, Down);
+  driver::Press(*box, Down);
+  GetParam().close(*box, *button);
+  EXPECT_FALSE(driver::Dropped(*box));
+  EXPECT_EQ(events, (Events{"click:臺北市", "change:臺北市", "click:基隆市", "change:基隆市"}));
+  EXPECT_EQ(box->Text(), "基隆市");
+  EXPECT_EQ(driver::Selected(*box), 1);
+}
+
+CloseWay ByKey(std::string name, vcl::Key key, vcl::Modifiers held = {}) {
+  return {std::move(name), [key, held](TComboBox& b, TButton&) { driver::Press(b, key, held); }};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingTheListTest,
+    testing::Values(
+        ByKey("Enter", Enter), ByKey("F4", F4), ByKey("AltUp", Up, {.alt = true}),
+        ByKey("AltDown", Down, {.alt = true}), ByKey("Escape", Escape),
+        CloseWay{"ClickOutside", [](TComboBox& b, TButton& outside) {
+                   driver::ClickOutside(b, outside);
+                 }},
+        CloseWay{"ArrowButton", [](TComboBox& b, TButton&) { driver::ClickArrow(b); }}),
+    [](const testing::TestParamInfo<CloseWay>& info) { return info.param.name; });
+
+class PasteTest : public ComboBoxTest, public testing::WithParamInterface<combobox_paste::Case> {};
+
+TEST_P(PasteTest, IsOneEditAndTheBoxHoldsWhatItShows) {
+  const combobox_paste::Case& c = GetParam();
+  driver::Type(*box, c.typed);
+  for (int i = 0; i < c.left; ++i) driver::Press(*box, driver::EditKey::Left);
+  events.clear();
+  driver::Paste(*box, c.pasted);
+  EXPECT_EQ(box->Text(), c.expected);
+  EXPECT_EQ(events, Events{"change:" + c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PasteTest, testing::ValuesIn(combobox_paste::Cases()),
+                         [](const testing::TestParamInfo<combobox_paste::Case>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ComboBoxTest, EachEditRaisesOneChangeWithTheEditedText) {
+  // A toolkit might complete "臺" to "臺北市" from the list.
+  Fill({"臺北市", "臺東", "基隆市"});
+  driver::Type(*box, "臺北");
+  driver::Press(*box, driver::EditKey::Backspace);
+  driver::Type(*box, "x");
+  driver::Press(*box, Home);
+  driver::Press(*box, driver::EditKey::Delete);
+  driver::Paste(*box, "市");
+  driver::Press(*box, driver::EditKey::SelectToEnd);
+  driver::Press(*box, driver::EditKey::Cut);
+  EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺", "change:臺x", "change:x",
+                            "change:市x", "change:市"}));
+  EXPECT_EQ(driver::Count(*box), 3);
+}
+
+// The edit field keeps the keyboard while the list is dropped.
+struct DroppedEdit {
+  std::string name;
+  std::function<void(TComboBox&)> edit;
+  Events expected;
+  bool chinese = false;  // whether the edit types Chinese
+};
+
+void PrintTo(const DroppedEdit& c, std::ostream* os) { *os << c.name; }
+
+class DroppedEditTest : public ComboBoxTest, public testing::WithParamInterface<DroppedEdit> {};
+
+TEST_P(DroppedEditTest, IsAnEditWithOneChangeAndNoPick) {
+  if (const char* why = driver::CannotShow(driver::Limit::ChineseTypedIntoADroppedList);
+      why != nullptr && GetParam().chinese)
+    GTEST_SKIP() << why;
+  Fill({"臺北市", "基隆市"});
+  driver::Type(*box, "臺北");
+  events.clear();
+  driver::Press(*box, Down, {.alt = true});
+  ASSERT_TRUE(driver::Dropped(*box));
+  EXPECT_EQ(box->Text(), "臺北") << "dropping changed the text";
+  GetParam().edit(*box);
+  EXPECT_EQ(events, GetParam().expected);
+  EXPECT_TRUE(driver::Dropped(*box));
+  // The list may highlight the item that the text begins, but no pick is made.
+  const std::string edited = box->Text();
+  driver::Press(*box, Escape);
+  EXPECT_EQ(box->Text(), edited);
+  EXPECT_EQ(driver::Selected(*box), -1);
+  EXPECT_EQ(events, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, DroppedEditTest,
+    testing::Values(
+        DroppedEdit{"Typing", [](TComboBox& b) { driver::Type(b, "市"); }, {"change:臺北市"}, true},
+        DroppedEdit{"TypingLatin", [](TComboBox& b) { driver::Type(b, "x"); }, {"change:臺北x"}},
+        DroppedEdit{"Backspace",
+                    [](TComboBox& b) { driver::Press(b, driver::EditKey::Backspace); },
+                    {"change:臺"}},
+        DroppedEdit{"HomeThenDelete",
+                    [](TComboBox& b) {
+                      driver::Press(b, Home);
+                      driver::Press(b, driver::EditKey::Delete);
+                    },
+                    {"change:北"}},
+        DroppedEdit{"Paste", [](TComboBox& b) { driver::Paste(b, "市"); }, {"change:臺北市"}}),
+    [](const testing::TestParamInfo<DroppedEdit>& info) { return info.param.name; });
+
+// A toolkit may complete a typed text to an item when its list drops; the box keeps what was
+// typed, so that the handlers and the user see the same text.
+TEST_F(ComboBoxTest, DroppingAfterTypingKeepsTheTypedTextAndCaret) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  driver::Type(*box, "臺北");
+  events.clear();
+  driver::ClickArrow(*box);
+  EXPECT_EQ(box->Text(), "臺北") << "after the drop";
+  driver::Press(*box, Escape);
+  EXPECT_EQ(box->Text(), "臺北") << "after the close";
+  driver::Press(*box, F4);
+  driver::Press(*box, F4);
+  driver::Type(*box, "x");
+  EXPECT_EQ(box->Text(), "臺北x");
+  EXPECT_EQ(events, Events{"change:臺北x"});
+}
+
+TEST_F(ComboBoxTest, RowUnderThePointerIsNoStartingPointOnceTheListCloses) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  driver::ClickItem(*box, 0);
+  events.clear();
+  driver::ClickArrow(*box);
+  driver::HoverItem(*box, 2);
+  driver::Press(*box, Enter);
+  EXPECT_EQ(box->Text(), "臺北市");
+  EXPECT_EQ(driver::Selected(*box), 0);
+  driver::Press(*box, Down);
+  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
+}
+
+TEST_F(ComboBoxTest, WheelOverTheClosedBoxPicksNothingAndTakesNoFocus) {
+  Fill({"臺北市", "基隆市", "台北縣"});
+  driver::Focus(*button);
+  driver::Wheel(*box);
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(driver::Selected(*box), -1);
+  EXPECT_TRUE(driver::HasFocus(*button));
+}
+
+TEST_F(ComboBoxTest, EnterChangesNothingRaisesNothingAndPressesNoButton) {
+  Fill({"臺北市"});
+  for (const std::string typed : {"新名", "臺北市"}) {
+    box->SetText("");
+    driver::Type(*box, typed);
+    events.clear();
+    driver::Press(*box, Enter);
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(driver::Count(*box), 1);
+    EXPECT_EQ(driver::Selected(*box), -1);
+    EXPECT_EQ(box->Text(), typed);
+  }
+}
+
+TEST_F(ComboBoxTest, LeavingTheBoxWithANameTypedIsNoPick) {
+  Fill({"臺北市"});
+  driver::Type(*box, "臺北市");
+  events.clear();
+  driver::Press(*box, Tab);
+  EXPECT_TRUE(driver::HasFocus(*button));
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(driver::Selected(*box), -1);
+}
+
+TEST_F(ComboBoxTest, DroppedListShowsARowPerItemAndAtMostEight) {
+  Fill({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+  EXPECT_EQ(driver::DroppedRows(*box), 8);
+  box->Items.Clear();
+  Fill({"1", "2", "3"});
+  EXPECT_EQ(driver::DroppedRows(*box), 3);
+}
+
+TEST_F(ComboBoxTest, EmptyListDropsOneEmptyRowThatCannotBePicked) {
+  box->SetText("abc");
+  EXPECT_EQ(driver::DroppedRows(*box), 1);
+  EXPECT_EQ(driver::Count(*box), 0);
+  EXPECT_EQ(box->Text(), "abc");
+  driver::ClickItem(*box, 0);
+  driver::Press(*box, Down);
+  driver::Press(*box, Enter);
+  EXPECT_FALSE(driver::Dropped(*box));
+  EXPECT_EQ(driver::Count(*box), 0);
+  EXPECT_EQ(box->Text(), "abc");
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, EscapeLeavesTheWindowOpen) {
+  driver::Press(*box, Escape);
+  EXPECT_TRUE(window.Shown());
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, AFailedHandlerIsReportedAndTheBoxGoesOn) {
+  std::vector<std::string> reported;
+  Application->SetErrorBox(
+      [&reported](const std::string&, const std::string& message) { reported.push_back(message); });
+  Fill({"臺北市", "基隆市"});
+  box->OnChange = [this](TObject*) {
+    events.push_back(box->Text());
+    throw Exception("The handler failed");
+  };
+  driver::Press(*box, Down);
+  driver::Press(*box, Down);
+  Application->SetErrorBox(nullptr);
+  EXPECT_EQ(reported, (Events{"The handler failed", "The handler failed"}));
+  EXPECT_EQ(events, (Events{"click:臺北市", "臺北市", "click:基隆市", "基隆市"}));
+}
+
+}  // namespace

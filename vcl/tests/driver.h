@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "vcl/combobox_keys.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+// The user's own input for the tests that every backend of the form layer runs: each backend's
+// driver turns these actions into its platform's real events (Qt Test's on Qt, SendInput under
+// Windows) and reads back what the user would see.
+namespace driver {
+
+// A shown form with a combo box, then a button in the tab order, the keyboard focus in the box.
+class Window {
+ public:
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  TComboBox* box;
+  TButton* button;
+  bool Shown() const;
+
+ private:
+  std::unique_ptr<TForm> form_;
+};
+
+// Keys of the edit field that the combo box's rule leaves to it.
+enum class EditKey { Left, Backspace, Delete, SelectToEnd, Cut };
+
+// Each key goes where the platform sends it: to the box, or to its list while that is dropped.
+void Type(TComboBox& box, std::string_view text);
+void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held = {});
+void Press(TComboBox& box, EditKey key);
+// Copies the text, as from another program, and pastes it with Ctrl+V.
+void Paste(TComboBox& box, std::string_view text);
+
+// Clicks the box's arrow button, which drops its list or closes it.
+void ClickArrow(TComboBox& box);
+// Drops the list if it is not, then clicks its item at `row`.
+void ClickItem(TComboBox& box, int row);
+// Rests the pointer on the item at `row` of the dropped list.
+void HoverItem(TComboBox& box, int row);
+// Clicks the button while the box's list is dropped.
+void ClickOutside(TComboBox& box, TButton& button);
+// Turns the wheel one notch with the pointer over the closed box.
+void Wheel(TComboBox& box);
+
+bool Dropped(const TComboBox& box);
+// The item the box's list has selected, or -1.
+int Selected(const TComboBox& box);
+int Count(const TComboBox& box);
+// Drops the list with the keyboard, counts the rows it shows, and closes it again.
+int DroppedRows(TComboBox& box);
+// The place of the caret in the edit field, in characters.
+int Caret(const TComboBox& box);
+
+// What a platform may be unable to show, and why; null where it can.
+enum class Limit { ChineseTypedIntoADroppedList };
+const char* CannotShow(Limit limit);
+
+void Focus(TButton& button);
+bool HasFocus(const TComboBox& box);  // the box or its dropped list
+bool HasFocus(const TButton& button);
+
+}  // namespace driver

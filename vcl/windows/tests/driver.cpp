@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// The shared tests' input as the system's own, through SendInput, into the system's controls.
+#include "driver.h"
+
+#include <windows.h>
+
+#include "input.h"
+#include "test_form.h"
+
+namespace driver {
+
+namespace {
+
+WORD VirtualKey(vcl::Key key) {
+  switch (key) {
+    case vcl::Key::Up:
+      return VK_UP;
+    case vcl::Key::Down:
+      return VK_DOWN;
+    case vcl::Key::PageUp:
+      return VK_PRIOR;
+    case vcl::Key::PageDown:
+      return VK_NEXT;
+    case vcl::Key::Home:
+      return VK_HOME;
+    case vcl::Key::End:
+      return VK_END;
+    case vcl::Key::F4:
+      return VK_F4;
+    case vcl::Key::Enter:
+      return VK_RETURN;
+    case vcl::Key::Escape:
+      return VK_ESCAPE;
+    case vcl::Key::Tab:
+      return VK_TAB;
+    case vcl::Key::Other:
+      break;
+  }
+  return 'A';
+}
+
+COMBOBOXINFO PartsOf(const TComboBox& box) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(box.Handle(), &parts);
+  return parts;
+}
+
+bool HoldsFocus(HWND window) {
+  const HWND focus = GetFocus();
+  return focus == window || IsChild(window, focus);
+}
+
+}  // namespace
+
+Window::Window() {
+  auto form = std::make_unique<TestForm>();
+  box = form->Create<TComboBox>();
+  button = form->Create<TButton>();
+  box->SetBounds(5, 5, 120, 24);
+  button->SetBounds(150, 5, 60, 24);
+  form->Show(*box);
+  form_ = std::move(form);
+}
+
+Window::~Window() {
+  if (box->DroppedDown()) SendMessageW(box->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+bool Window::Shown() const { return IsWindowVisible(form_->Handle()) != FALSE; }
+
+void Type(TComboBox& /*box*/, std::string_view text) { input::Type(Utf16(text)); }
+
+void Press(TComboBox& /*box*/, vcl::Key key, vcl::Modifiers held) {
+  const WORD modifier = held.alt ? VK_MENU : held.ctrl ? VK_CONTROL : held.shift ? VK_SHIFT : 0;
+  input::Press(VirtualKey(key), modifier);
+}
+
+void Press(TComboBox& /*box*/, EditKey key) {
+  switch (key) {
+    case EditKey::Left:
+      return input::Press(VK_LEFT);
+    case EditKey::Backspace:
+      return input::Press(VK_BACK);
+    case EditKey::Delete:
+      return input::Press(VK_DELETE);
+    case EditKey::SelectToEnd:
+      return input::Press(VK_END, VK_SHIFT);
+    case EditKey::Cut:
+      return input::Press('X', VK_CONTROL);
+  }
+}
+
+void Paste(TComboBox& /*box*/, std::string_view text) {
+  input::Copy(Utf16(text));
+  input::Press('V', VK_CONTROL);
+}
+
+void ClickArrow(TComboBox& box) { input::Drop(box); }
+
+void ClickItem(TComboBox& box, int row) { input::ClickItem(box, row); }
+
+void HoverItem(TComboBox& box, int row) { input::MoveTo(input::ItemPlace(box, row)); }
+
+void ClickOutside(TComboBox& /*box*/, TButton& button) { input::Click(button); }
+
+void Wheel(TComboBox& box) { input::Wheel(box); }
+
+bool Dropped(const TComboBox& box) { return box.DroppedDown(); }
+
+int Selected(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GETCURSEL, 0, 0)); }
+
+int Count(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GETCOUNT, 0, 0)); }
+
+int DroppedRows(TComboBox& box) {
+  input::Press(VK_F4);
+  RECT list;
+  GetWindowRect(PartsOf(box).hwndList, &list);
+  const auto row = int(SendMessageW(box.Handle(), CB_GETITEMHEIGHT, 0, 0));
+  input::Press(VK_F4);
+  return row > 0 ? int(list.bottom - list.top) / row : 0;
+}
+
+int Caret(const TComboBox& box) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(PartsOf(box).hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return int(end);
+}
+
+const char* CannotShow(Limit limit) {
+  const bool wine =
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  if (wine && limit == Limit::ChineseTypedIntoADroppedList)
+    return "Wine delivers a Chinese character typed into a dropped list twice; Windows once";
+  return nullptr;
+}
+
+void Focus(TButton& button) {
+  SetFocus(button.Handle());
+  input::Settle();
+}
+
+bool HasFocus(const TComboBox& box) { return HoldsFocus(box.Handle()); }
+
+bool HasFocus(const TButton& button) { return HoldsFocus(button.Handle()); }
+
+}  // namespace driver
