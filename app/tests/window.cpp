@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include "driver.h"
 #include "postal/directory.h"
 
 void PrintTo(const WindowState& state, std::ostream* os) {
@@ -13,10 +15,7 @@ void PrintTo(const WindowState& state, std::ostream* os) {
 }
 
 WindowState StateOf(const TForm1& form) {
-  WindowState state{form.Edit1->Text(), form.ComboBox2->Text(), {}};
-  for (int row = 0; row < form.ComboBox2->count(); ++row)
-    state.towns.push_back(form.ComboBox2->itemText(row).toStdString());
-  return state;
+  return {form.Edit1->Text(), form.ComboBox2->Text(), driver::Items(*form.ComboBox2)};
 }
 
 std::vector<std::string> TownsOf(std::string_view county) {
@@ -27,16 +26,16 @@ std::vector<std::string> TownsOf(std::string_view county) {
   return towns;
 }
 
-int RowOf(const TComboBox* box, std::string_view text) {
-  return box->findText(QString::fromUtf8(text), Qt::MatchExactly);
+int RowOf(const TComboBox& box, std::string_view text) {
+  const std::vector<std::string> items = driver::Items(box);
+  const auto found = std::ranges::find(items, text);
+  return found == items.end() ? -1 : int(found - items.begin());
 }
 
 void WindowTest::SetUp() {
   Application->SetErrorBox(
       [this](const std::string&, const std::string& message) { errors.push_back(message); });
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  driver::Show(form);
 }
 
 void WindowTest::TearDown() { Application->SetErrorBox(nullptr); }

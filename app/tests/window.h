@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Unit1.h"
@@ -25,7 +25,7 @@ WindowState StateOf(const TForm1& form);
 std::vector<std::string> TownsOf(std::string_view county);
 
 // Row of `text` in the box's list, or -1.
-int RowOf(const TComboBox* box, std::string_view text);
+int RowOf(const TComboBox& box, std::string_view text);
 
 // A shown and active main window, with the error box replaced by a record of its messages.
 class WindowTest : public testing::Test {

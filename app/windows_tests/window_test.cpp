@@ -9,62 +9,51 @@
 #include "Unit1.h"
 #include "input.h"
 #include "postal/texts.h"
+#include "window.h"
 
 namespace {
 
-class WindowTest : public testing::Test {
- protected:
-  void SetUp() override {
-    Application->Initialize();
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(form.Handle());
-    input::Settle();
-  }
+// The line height of a control's font, or the form's, and the character set of the face
+// that the system chose for it.
+std::pair<int, BYTE> Measure(HWND window) {
+  const HDC context = GetDC(window);
+  SelectObject(context, HGDIOBJ(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(context, L"0", 1, &size);
+  const auto characterSet = BYTE(GetTextCharset(context));
+  ReleaseDC(window, context);
+  return {int(size.cy), characterSet};
+}
 
-  // The line height of a control's font, or the form's, and the character set of the face
-  // that the system chose for it.
-  static std::pair<int, BYTE> Measure(HWND window) {
-    const HDC context = GetDC(window);
-    SelectObject(context, HGDIOBJ(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(context, L"0", 1, &size);
-    const auto characterSet = BYTE(GetTextCharset(context));
-    ReleaseDC(window, context);
-    return {int(size.cy), characterSet};
-  }
+// The line height of the form's described font ("MS Sans Serif", 11 pixels at 96 dpi) at
+// `dpi`, and the face the system found for it.
+std::pair<int, std::wstring> FormFontAt(int dpi) {
+  const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+  const HDC context = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(context, font);
+  SIZE line{};
+  GetTextExtentPoint32W(context, L"0", 1, &line);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(context, LF_FACESIZE, face);
+  SelectObject(context, old);
+  ReleaseDC(nullptr, context);
+  DeleteObject(font);
+  return {int(line.cy), face};
+}
 
-  // The line height of the form's described font ("MS Sans Serif", 11 pixels at 96 dpi) at
-  // `dpi`, and the face the system found for it.
-  static std::pair<int, std::wstring> FormFontAt(int dpi) {
-    const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
-    const HDC context = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(context, font);
-    SIZE line{};
-    GetTextExtentPoint32W(context, L"0", 1, &line);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(context, LF_FACESIZE, face);
-    SelectObject(context, old);
-    ReleaseDC(nullptr, context);
-    DeleteObject(font);
-    return {int(line.cy), face};
-  }
+// A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
+// of the form's font differs from the designed 13 pixels at that scale, by the two heights.
+int Scaled(int size, int dpi = 96) {
+  const int line = FormFontAt(dpi).first;
+  return line == MulDiv(13, dpi, 96) ? MulDiv(size, dpi, 96) : MulDiv(size, line, 13);
+}
 
-  // A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
-  // of the form's font differs from the designed 13 pixels at that scale, by the two heights.
-  static int Scaled(int size, int dpi = 96) {
-    const int line = FormFontAt(dpi).first;
-    return line == MulDiv(13, dpi, 96) ? MulDiv(size, dpi, 96) : MulDiv(size, line, 13);
-  }
-
-  static LOGFONTW FontOf(const TControl& control) {
-    LOGFONTW font{};
-    GetObjectW(HGDIOBJ(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
-    return font;
-  }
-
-  TForm1 form{Application};
-};
+LOGFONTW FontOf(const TControl& control) {
+  LOGFONTW font{};
+  GetObjectW(HGDIOBJ(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font;
+}
 
 std::string CaptionOf(HWND window) {
   wchar_t text[64] = {};
@@ -83,7 +72,8 @@ TEST_F(WindowTest, HasTheDescribedCaptionPlaceSizeAndBorder) {
   ASSERT_EQ(GetDpiForWindow(form.Handle()), 96u) << "the display is not at 96 dpi";
   // With the face it was designed in, the window is exactly as described.
   ASSERT_EQ(FormFontAt(96).second, L"MS Sans Serif")
-      << "no MS Sans Serif: install fonts-wine, whose fonts scripts/with-wine.sh puts in the prefix";
+      << "no MS Sans Serif: install fonts-wine, whose fonts scripts/with-wine.sh puts in the "
+         "prefix";
   EXPECT_EQ(client.right, 221);
   EXPECT_EQ(client.bottom, 76);
   const auto style = DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE));

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "vcl/combobox_keys.h"
 #include "vcl/forms.h"
@@ -29,10 +31,14 @@ class Window {
   std::unique_ptr<TForm> form_;
 };
 
+// Shows a form built from its description in front, active, as the application's Run does.
+void Show(TForm& form);
+
 // Keys of the edit field that the combo box's rule leaves to it.
 enum class EditKey { Left, Backspace, Delete, SelectToEnd, Cut };
 
-// Each key goes where the platform sends it: to the box, or to its list while that is dropped.
+// Each key goes to the box, or to its list while that is dropped. A box without the keyboard focus
+// first gets it as from a click after the end of its text.
 void Type(TComboBox& box, std::string_view text);
 void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held = {});
 void Press(TComboBox& box, EditKey key);
@@ -45,12 +51,18 @@ void ClickArrow(TComboBox& box);
 void ClickItem(TComboBox& box, int row);
 // Rests the pointer on the item at `row` of the dropped list.
 void HoverItem(TComboBox& box, int row);
+// In the dropped list, presses the mouse on the item at `row`, moves far off the list and
+// releases there.
+void ReleaseOffTheList(TComboBox& box, int row);
 // Clicks the button while the box's list is dropped.
 void ClickOutside(TComboBox& box, TButton& button);
 // Turns the wheel one notch with the pointer over the closed box.
 void Wheel(TComboBox& box);
 
+void Click(TButton& button);
+
 bool Dropped(const TComboBox& box);
+std::vector<std::string> Items(const TComboBox& box);
 // The item the box's list has selected, or -1.
 int Selected(const TComboBox& box);
 int Count(const TComboBox& box);

@@ -18,7 +18,12 @@ namespace {
 
 // A dropped list holds the keyboard.
 QWidget* KeyboardOf(TComboBox& box) {
-  return box.view()->isVisible() ? static_cast<QWidget*>(box.view()) : &box;
+  if (box.view()->isVisible()) return box.view();
+  if (!box.hasFocus()) {
+    box.setFocus(Qt::MouseFocusReason);
+    box.lineEdit()->end(false);
+  }
+  return &box;
 }
 
 Qt::Key QtKey(vcl::Key key, const vcl::Modifiers& held) {
@@ -75,6 +80,12 @@ Window::~Window() { box->hidePopup(); }
 
 bool Window::Shown() const { return form_->isVisible(); }
 
+void Show(TForm& form) {
+  form.show();
+  form.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
 void Type(TComboBox& box, std::string_view text) {
   input::Type(KeyboardOf(box), QString::fromUtf8(text));
 }
@@ -118,6 +129,8 @@ void HoverItem(TComboBox& box, int row) {
                    box.view()->visualRect(box.model()->index(row, 0)).center());
 }
 
+void ReleaseOffTheList(TComboBox& box, int row) { input::ReleaseOffTheList(&box, row); }
+
 void ClickOutside(TComboBox& box, TButton& button) {
   input::ClickWhileDropped(&box, &button, button.rect().center());
 }
@@ -131,7 +144,15 @@ void Wheel(TComboBox& box) {
   }
 }
 
+void Click(TButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+
 bool Dropped(const TComboBox& box) { return box.view()->isVisible(); }
+
+std::vector<std::string> Items(const TComboBox& box) {
+  std::vector<std::string> items;
+  for (int row = 0; row < box.count(); ++row) items.push_back(box.itemText(row).toStdString());
+  return items;
+}
 
 int Selected(const TComboBox& box) { return box.currentIndex(); }
 

@@ -51,6 +51,16 @@ bool HoldsFocus(HWND window) {
   return focus == window || IsChild(window, focus);
 }
 
+// The keys go to the focused window: the box gets the focus first, as from a click after the
+// end of its text.
+void Reach(const TComboBox& box) {
+  if (HoldsFocus(box.Handle())) return;
+  SetFocus(box.Handle());
+  const auto end = WPARAM(GetWindowTextLengthW(PartsOf(box).hwndItem));
+  SendMessageW(PartsOf(box).hwndItem, EM_SETSEL, end, LPARAM(end));
+  input::Settle();
+}
+
 }  // namespace
 
 Window::Window() {
@@ -69,14 +79,26 @@ Window::~Window() {
 
 bool Window::Shown() const { return IsWindowVisible(form_->Handle()) != FALSE; }
 
-void Type(TComboBox& /*box*/, std::string_view text) { input::Type(Utf16(text)); }
+void Show(TForm& form) {
+  Application->Initialize();
+  ShowWindow(form.Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(form.Handle());
+  input::Settle();
+}
 
-void Press(TComboBox& /*box*/, vcl::Key key, vcl::Modifiers held) {
+void Type(TComboBox& box, std::string_view text) {
+  Reach(box);
+  input::Type(Utf16(text));
+}
+
+void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
+  Reach(box);
   const WORD modifier = held.alt ? VK_MENU : held.ctrl ? VK_CONTROL : held.shift ? VK_SHIFT : 0;
   input::Press(VirtualKey(key), modifier);
 }
 
-void Press(TComboBox& /*box*/, EditKey key) {
+void Press(TComboBox& box, EditKey key) {
+  Reach(box);
   switch (key) {
     case EditKey::Left:
       return input::Press(VK_LEFT);
@@ -91,7 +113,8 @@ void Press(TComboBox& /*box*/, EditKey key) {
   }
 }
 
-void Paste(TComboBox& /*box*/, std::string_view text) {
+void Paste(TComboBox& box, std::string_view text) {
+  Reach(box);
   input::Copy(Utf16(text));
   input::Press('V', VK_CONTROL);
 }
@@ -102,11 +125,26 @@ void ClickItem(TComboBox& box, int row) { input::ClickItem(box, row); }
 
 void HoverItem(TComboBox& box, int row) { input::MoveTo(input::ItemPlace(box, row)); }
 
+void ReleaseOffTheList(TComboBox& box, int row) { input::ReleaseOffTheList(box, row); }
+
 void ClickOutside(TComboBox& /*box*/, TButton& button) { input::Click(button); }
 
 void Wheel(TComboBox& box) { input::Wheel(box); }
 
+void Click(TButton& button) { input::Click(button); }
+
 bool Dropped(const TComboBox& box) { return box.DroppedDown(); }
+
+std::vector<std::string> Items(const TComboBox& box) {
+  std::vector<std::string> items;
+  for (int row = 0; row < Count(box); ++row) {
+    std::wstring text(SendMessageW(box.Handle(), CB_GETLBTEXTLEN, row, 0) + 1, L'\0');
+    text.resize(size_t(
+        SendMessageW(box.Handle(), CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+    items.push_back(Utf8(text));
+  }
+  return items;
+}
 
 int Selected(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GETCURSEL, 0, 0)); }
 
@@ -130,8 +168,7 @@ int Caret(const TComboBox& box) {
 }
 
 const char* CannotShow(Limit limit) {
-  const bool wine =
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   if (wine && limit == Limit::ChineseTypedIntoADroppedList)
     return "Wine delivers a Chinese character typed into a dropped list twice; Windows once";
   return nullptr;

@@ -44,9 +44,7 @@ void Send(std::vector<INPUT> inputs) {
 
 }  // namespace
 
-void Hold(WORD key) {
-  Send({KeyInput(key, false), KeyInput(key, false), KeyInput(key, true)});
-}
+void Hold(WORD key) { Send({KeyInput(key, false), KeyInput(key, false), KeyInput(key, true)}); }
 
 void Press(WORD key, WORD modifier) {
   std::vector<INPUT> inputs;
@@ -116,11 +114,25 @@ POINT ItemPlace(const TComboBox& box, int row) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   GetComboBoxInfo(box.Handle(), &info);
+  // Scrolled into sight, as the user would scroll to it.
+  RECT client;
+  GetClientRect(info.hwndList, &client);
+  const auto rowHeight = int(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  const auto top = int(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0));
+  const int rows = rowHeight > 0 ? int(client.bottom) / rowHeight : 1;
+  if (row < top || row >= top + rows) SendMessageW(info.hwndList, LB_SETTOPINDEX, WPARAM(row), 0);
   RECT item{};
   SendMessageW(info.hwndList, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
   POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(info.hwndList, &middle);
   return middle;
+}
+
+void ReleaseOffTheList(const TComboBox& box, int row) {
+  const POINT item = ItemPlace(box, row);
+  const POINT away{item.x + 300, item.y + 300};
+  Send({MouseInput(item, 0), MouseInput(item, MOUSEEVENTF_LEFTDOWN), MouseInput(away, 0),
+        MouseInput(away, MOUSEEVENTF_LEFTUP)});
 }
 
 void ClickItem(const TComboBox& box, int row) {

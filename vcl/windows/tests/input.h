@@ -45,6 +45,10 @@ void Wheel(const TControl& control);
 // Drops the box's list down with a click on its arrow button.
 void Drop(const TComboBox& box);
 
+// In the dropped list, presses the button on the item at `row`, moves far off the list and
+// releases there.
+void ReleaseOffTheList(const TComboBox& box, int row);
+
 // Drops the box's list down if it is not, and clicks its item at `row`.
 void ClickItem(const TComboBox& box, int row);
 

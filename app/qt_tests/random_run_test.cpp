@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: MIT
+// The main window driven by real input: typical runs of choosing a county and a town, the keys
+// that must do nothing, and a failure inside a handler.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStringListModel>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "input.h"
+#include "postal/postal.h"
+#include "window.h"
+
+namespace {
+
+using Towns = std::vector<std::string>;
+using postal::texts::kChoosingData;
+using postal::texts::kInsufficientInput;
+using postal::texts::kNoCounty;
+using postal::texts::kTownPrompt;
+const std::string kPrompt(kTownPrompt);
+const std::string kData(kChoosingData);
+
+TEST_F(WindowTest, StartsWithTheDescribedTextsAndNothingSelected) {
+  EXPECT_EQ(form.windowTitle(), "Quelvar v1.0");
+  EXPECT_EQ(form.ComboBox1->Text(), postal::texts::kCountyPrompt);
+  EXPECT_EQ(form.ComboBox2->Text(), kTownPrompt);
+  EXPECT_EQ(form.Edit1->Text(), postal::texts::kCodeLabel);
+  EXPECT_EQ(form.Button1->text(), "確定");
+  EXPECT_EQ(form.Button2->text(), "結束");
+  EXPECT_EQ(form.Label1->text(), "This is only for R.O.C. ");
+  std::vector<std::string> counties;
+  counties.reserve(26);
+  for (int row = 0; row < form.ComboBox1->count(); ++row)
+    counties.push_back(form.ComboBox1->itemText(row).toStdString());
+  std::vector<std::string> directory;
+  for (const postal::CountyRecord& county : postal::PostalDirectory())
+    directory.emplace_back(county.name);
+  EXPECT_EQ(counties, directory);
+  EXPECT_EQ(counties.size(), 26u);
+  EXPECT_EQ(form.ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(form.ComboBox2->currentIndex(), -1);
+  EXPECT_EQ(form.ComboBox2->count(), 0);
+  EXPECT_TRUE(form.Edit1->isReadOnly());
+  EXPECT_TRUE(form.ComboBox1->hasFocus());
+  EXPECT_EQ(form.ComboBox1->lineEdit()->selectedText(), "請選擇縣市");
+}
+
+TEST_F(WindowTest, HasTheDescribedPlaceSizeAndBorder) {
+  // The place is in screen pixels whatever Qt's scale; where the scale is fractional, the nearest
+  // place Qt can reach (the suite runs this at a scale of 1 and of 1.5).
+  const qreal ratio = form.devicePixelRatioF();
+  EXPECT_LT(std::abs(form.pos().x() * ratio - 325), ratio) << "at scale " << ratio;
+  EXPECT_LT(std::abs(form.pos().y() * ratio - 143), ratio) << "at scale " << ratio;
+  ASSERT_EQ(QFontMetrics(form.font()).height(), 13)
+      << "the form's face measures another text height, so the window is scaled";
+  EXPECT_EQ(form.size(), QSize(221, 76));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(form.ComboBox1->geometry(), QRect(5, 5, 100, 24));
+  EXPECT_EQ(form.ComboBox2->geometry(), QRect(117, 5, 100, 24));
+  EXPECT_EQ(form.Edit1->geometry(), QRect(5, 36, 100, 24));
+  EXPECT_EQ(form.Button1->geometry(), QRect(117, 36, 44, 24));
+  EXPECT_EQ(form.Button2->geometry(), QRect(168, 36, 44, 24));
+  EXPECT_EQ(form.Label1->geometry(), QRect(128, 63, 85, 11));
+}
+
+TEST_F(WindowTest, ControlsUseTheirFaces) {
+  for (const auto& [family, package] : {std::pair{"DejaVu Sans", "fonts-dejavu-core"},
+                                        std::pair{"AR PL UMing TW", "fonts-arphic-uming"},
+                                        std::pair{"Liberation Serif", "fonts-liberation"}})
+    ASSERT_TRUE(QFontDatabase::hasFamily(family))
+        << family << " is not installed (" << package << ")";
+  ASSERT_EQ(QFontMetrics(form.font()).height(), 13) << "the window is scaled to its text height";
+  struct Face {
+    QWidget* control;
+    QString family;
+    int pixels;
+  };
+  for (const Face& face :
+       {Face{&form, "DejaVu Sans", 11}, Face{form.ComboBox1, "DejaVu Sans", 13},
+        Face{form.ComboBox2, "DejaVu Sans", 13}, Face{form.Edit1, "DejaVu Sans", 13},
+        Face{form.Button1, "AR PL UMing TW", 12}, Face{form.Button2, "DejaVu Sans", 11},
+        Face{form.Label1, "Liberation Serif", 9}}) {
+    const QFontInfo info(face.control->font());
+    EXPECT_EQ(info.family(), face.family) << face.control->objectName().toStdString();
+    EXPECT_EQ(info.pixelSize(), face.pixels) << face.control->objectName().toStdString();
+  }
+  EXPECT_TRUE(form.Label1->font().underline());
+  EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+}
+
+TEST_F(WindowTest, ScreenReadersFindTheControlsByName) {
+  const auto name = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+  };
+  const auto description = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(name(form.Edit1), "郵遞區號");
+  EXPECT_EQ(name(form.Button1), "確定");
+  EXPECT_EQ(name(form.Button2), "結束");
+  EXPECT_EQ(name(form.Label1), "This is only for R.O.C. ");
+  EXPECT_EQ(description(form.ComboBox1), "縣市");
+  EXPECT_EQ(description(form.ComboBox2), "鄉鎮市區");
+}
+
+TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
+  QMenu* menu = input::OpenMenu(form.ComboBox1->lineEdit());
+  ASSERT_NE(menu, nullptr);
+  // A translated item keeps only its accelerator in Latin letters, as in "貼上(&P)".
+  static const QRegularExpression latin("[A-Za-z]");
+  for (const QAction* action : menu->actions()) {
+    const QString text = action->text().section('\t', 0, 0).remove(QRegularExpression(R"(\(&.\))"));
+    EXPECT_FALSE(text.contains(latin))
+        << text.toStdString()
+        << ": Qt's Traditional Chinese texts (qt6-translations-l10n) missing?";
+  }
+  menu->close();
+}
+
+TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no accessibility announcements (since 6.8)";
+#else
+  static std::vector<std::pair<QObject*, QString> > announced;
+  announced.clear();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+      announced.emplace_back(event->object(),
+                             static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+  });
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  form.Button1->setFocus();
+  QTest::keyClick(form.Button1, Qt::Key_Return);
+  QTest::keyClick(form.Button1, Qt::Key_Return);
+  QAccessible::installUpdateHandler(nullptr);
+  const std::pair<QObject*, QString> code{form.Edit1, "104"};
+  EXPECT_EQ(announced, (std::vector{code, code}));
+  EXPECT_TRUE(form.Button1->hasFocus());
+#endif
+}
+
+TEST_F(WindowTest, TownPickRaisesTheTownStatusFirst) {
+  std::vector<std::string> seenByChange;
+  const TNotifyEvent change = form.ComboBox2->OnChange;
+  form.ComboBox2->OnChange = [&](TObject* sender) {
+    seenByChange.push_back(form.Edit1->Text());
+    change(sender);
+  };
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  EXPECT_EQ(seenByChange, std::vector<std::string>{"選取城鎮中"});
+  EXPECT_EQ(form.Edit1->Text(), kChoosingData);
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInOrderBothWays) {
+  const std::vector<QWidget*> order = {form.ComboBox1, form.ComboBox2, form.Edit1,
+                                       form.Button1,   form.Button2,   form.ComboBox1};
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(order[i]->hasFocus()) << "Tab " << i;
+  }
+  for (std::size_t i = order.size() - 1; i-- > 0;) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(order[i]->hasFocus()) << "Shift+Tab to " << i;
+  }
+}
+
+TEST_F(WindowTest, EnterInEitherBoxAndEscapeDoNothing) {
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  const WindowState before = StateOf(form);
+  for (TComboBox* box : {form.ComboBox1, form.ComboBox2})
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+      QTest::keyClick(box, key);
+  EXPECT_EQ(StateOf(form), before);
+  EXPECT_EQ(form.ComboBox1->count(), 26);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(WindowTest, EnterAndSpacePressTheFocusedButton) {
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    form.Edit1->SetText("");
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, key);
+    EXPECT_EQ(form.Edit1->Text(), "104") << key;
+  }
+}
+
+TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
+  input::ClickItem(form.ComboBox1, 0);
+  input::ClickItem(form.ComboBox2, 2);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  form.ComboBox2->setFocus();
+  QTest::keyClick(form.ComboBox2, Qt::Key_Tab);
+  ASSERT_TRUE(form.Edit1->hasFocus());
+  EXPECT_EQ(form.Edit1->selectedText(), "104");
+  input::Type(form.Edit1, "9");
+  QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+  QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(form.Edit1->Text(), "104");
+  EXPECT_EQ(QApplication::clipboard()->text(), "104");
+}
+
+TEST_F(WindowTest, TownPickShowsDataStatusAndConfirmTwiceShowsTheSame) {
+  input::ClickItem(form.ComboBox1, RowOf(*form.ComboBox1, "基隆市"));
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  EXPECT_EQ(form.Edit1->Text(), kInsufficientInput);
+  input::ClickItem(form.ComboBox2, RowOf(*form.ComboBox2, "中山區"));
+  EXPECT_EQ(form.Edit1->Text(), kChoosingData);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  const WindowState first = StateOf(form);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  EXPECT_EQ(StateOf(form), first);
+  EXPECT_EQ(first.code, "203");
+}
+
+// A list model that takes only so many rows, as a town box whose window system has run out of
+// memory for its list.
+class LimitedList : public QStringListModel {
+ public:
+  explicit LimitedList(int capacity) : capacity_(capacity) {}
+  bool insertRows(int row, int count, const QModelIndex& parent) override {
+    if (rowCount() + count > capacity_) return false;
+    return QStringListModel::insertRows(row, count, parent);
+  }
+
+ private:
+  int capacity_;
+};
+
+TEST_F(WindowTest, TownBoxRefusingAnItemIsReportedAndTheWindowGoesOn) {
+  LimitedList list(5);
+  form.ComboBox2->setModel(&list);
+  input::ClickItem(form.ComboBox1, RowOf(*form.ComboBox1, "屏東縣"));
+  EXPECT_EQ(errors, std::vector<std::string>{"Unable to insert a line"});
+  const Towns pingtung = TownsOf("屏東縣");
+  EXPECT_EQ(StateOf(form),
+            (WindowState{kData, kPrompt, Towns(pingtung.begin(), pingtung.begin() + 5)}));
+  input::ClickItem(form.ComboBox1, RowOf(*form.ComboBox1, "連江縣"));
+  EXPECT_EQ(StateOf(form), (WindowState{kData, kPrompt, TownsOf("連江縣")}));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace
