@@ -27,28 +27,12 @@ using postal::texts::kTownPrompt;
 const std::string kPrompt(kTownPrompt);
 const std::string kData(kChoosingData);
 
-TEST_F(WindowTest, StartsWithTheDescribedTextsAndNothingSelected) {
+TEST_F(WindowTest, HasTheDescribedCaptionsAndSelectsTheCountyPrompt) {
   EXPECT_EQ(form.windowTitle(), "Quelvar v1.0");
-  EXPECT_EQ(form.ComboBox1->Text(), postal::texts::kCountyPrompt);
-  EXPECT_EQ(form.ComboBox2->Text(), kTownPrompt);
-  EXPECT_EQ(form.Edit1->Text(), postal::texts::kCodeLabel);
   EXPECT_EQ(form.Button1->text(), "確定");
   EXPECT_EQ(form.Button2->text(), "結束");
   EXPECT_EQ(form.Label1->text(), "This is only for R.O.C. ");
-  std::vector<std::string> counties;
-  counties.reserve(26);
-  for (int row = 0; row < form.ComboBox1->count(); ++row)
-    counties.push_back(form.ComboBox1->itemText(row).toStdString());
-  std::vector<std::string> directory;
-  for (const postal::CountyRecord& county : postal::PostalDirectory())
-    directory.emplace_back(county.name);
-  EXPECT_EQ(counties, directory);
-  EXPECT_EQ(counties.size(), 26u);
-  EXPECT_EQ(form.ComboBox1->currentIndex(), -1);
-  EXPECT_EQ(form.ComboBox2->currentIndex(), -1);
-  EXPECT_EQ(form.ComboBox2->count(), 0);
   EXPECT_TRUE(form.Edit1->isReadOnly());
-  EXPECT_TRUE(form.ComboBox1->hasFocus());
   EXPECT_EQ(form.ComboBox1->lineEdit()->selectedText(), "請選擇縣市");
 }
 
@@ -151,55 +135,6 @@ TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
 #endif
 }
 
-TEST_F(WindowTest, TownPickRaisesTheTownStatusFirst) {
-  std::vector<std::string> seenByChange;
-  const TNotifyEvent change = form.ComboBox2->OnChange;
-  form.ComboBox2->OnChange = [&](TObject* sender) {
-    seenByChange.push_back(form.Edit1->Text());
-    change(sender);
-  };
-  input::ClickItem(form.ComboBox1, 0);
-  input::ClickItem(form.ComboBox2, 2);
-  EXPECT_EQ(seenByChange, std::vector<std::string>{"選取城鎮中"});
-  EXPECT_EQ(form.Edit1->Text(), kChoosingData);
-}
-
-TEST_F(WindowTest, TabVisitsTheControlsInOrderBothWays) {
-  const std::vector<QWidget*> order = {form.ComboBox1, form.ComboBox2, form.Edit1,
-                                       form.Button1,   form.Button2,   form.ComboBox1};
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(order[i]->hasFocus()) << "Tab " << i;
-  }
-  for (std::size_t i = order.size() - 1; i-- > 0;) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(order[i]->hasFocus()) << "Shift+Tab to " << i;
-  }
-}
-
-TEST_F(WindowTest, EnterInEitherBoxAndEscapeDoNothing) {
-  input::ClickItem(form.ComboBox1, 0);
-  input::ClickItem(form.ComboBox2, 2);
-  const WindowState before = StateOf(form);
-  for (TComboBox* box : {form.ComboBox1, form.ComboBox2})
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-      QTest::keyClick(box, key);
-  EXPECT_EQ(StateOf(form), before);
-  EXPECT_EQ(form.ComboBox1->count(), 26);
-  EXPECT_TRUE(form.isVisible());
-}
-
-TEST_F(WindowTest, EnterAndSpacePressTheFocusedButton) {
-  input::ClickItem(form.ComboBox1, 0);
-  input::ClickItem(form.ComboBox2, 2);
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    form.Edit1->SetText("");
-    form.Button1->setFocus();
-    QTest::keyClick(form.Button1, key);
-    EXPECT_EQ(form.Edit1->Text(), "104") << key;
-  }
-}
-
 TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   input::ClickItem(form.ComboBox1, 0);
   input::ClickItem(form.ComboBox2, 2);
@@ -213,19 +148,6 @@ TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(form.Edit1->Text(), "104");
   EXPECT_EQ(QApplication::clipboard()->text(), "104");
-}
-
-TEST_F(WindowTest, TownPickShowsDataStatusAndConfirmTwiceShowsTheSame) {
-  input::ClickItem(form.ComboBox1, RowOf(*form.ComboBox1, "基隆市"));
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  EXPECT_EQ(form.Edit1->Text(), kInsufficientInput);
-  input::ClickItem(form.ComboBox2, RowOf(*form.ComboBox2, "中山區"));
-  EXPECT_EQ(form.Edit1->Text(), kChoosingData);
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  const WindowState first = StateOf(form);
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  EXPECT_EQ(StateOf(form), first);
-  EXPECT_EQ(first.code, "203");
 }
 
 // A list model that takes only so many rows, as a town box whose window system has run out of

@@ -131,36 +131,14 @@ TEST_F(WindowTest, ControlsHaveTheirDescribedFonts) {
       << "no face with Chinese: install fonts-arphic-uming";
 }
 
-TEST_F(WindowTest, TabVisitsTheControlsInOrderAndTheCodeBoxSelectsAll) {
-  SetFocus(form.ComboBox1->Handle());
-  const auto holds = [](const TControl& control) {
-    const HWND focus = GetFocus();
-    return focus == control.Handle() || IsChild(control.Handle(), focus);
-  };
-  EXPECT_TRUE(holds(*form.ComboBox1));
-  const TControl* order[] = {form.ComboBox2, form.Edit1, form.Button1, form.Button2,
-                             form.ComboBox1};
-  for (const TControl* control : order) {
-    input::Press(VK_TAB);
-    EXPECT_TRUE(holds(*control)) << CaptionOf(control->Handle());
-    if (control == form.Edit1) {
-      DWORD start = 1, end = 0;
-      SendMessageW(form.Edit1->Handle(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
-      EXPECT_EQ(start, 0u);
-      EXPECT_EQ(end, DWORD(GetWindowTextLengthW(form.Edit1->Handle())));
-    }
-  }
-}
-
-TEST_F(WindowTest, CountyTownAndConfirmShowTheCode) {
-  input::ClickItem(*form.ComboBox1, 0);
-  EXPECT_EQ(form.ComboBox1->Text(), "臺北市");
-  EXPECT_EQ(form.ComboBox2->Text(), postal::texts::kTownPrompt);
-  input::ClickItem(*form.ComboBox2, 0);
-  EXPECT_EQ(form.ComboBox2->Text(), "中正區");
-  EXPECT_EQ(form.Edit1->Text(), postal::texts::kChoosingData);
-  input::Click(*form.Button1);
-  EXPECT_EQ(form.Edit1->Text(), "100");
+TEST_F(WindowTest, TabIntoTheCodeBoxSelectsItsText) {
+  SetFocus(form.ComboBox2->Handle());
+  input::Press(VK_TAB);
+  ASSERT_EQ(GetFocus(), form.Edit1->Handle());
+  DWORD start = 1, end = 0;
+  SendMessageW(form.Edit1->Handle(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, DWORD(GetWindowTextLengthW(form.Edit1->Handle())));
 }
 
 std::vector<HWND> announced;
@@ -183,22 +161,6 @@ TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
   EXPECT_EQ(form.Edit1->Text(), "104");
   EXPECT_EQ(announced, (std::vector<HWND>{form.Edit1->Handle(), form.Edit1->Handle()}));
   EXPECT_EQ(GetFocus(), form.Button1->Handle());
-}
-
-TEST_F(WindowTest, ArrowKeysPickAndEnterOnConfirmShowsTheCode) {
-  SetFocus(form.ComboBox1->Handle());
-  input::Press(VK_DOWN);
-  input::Press(VK_DOWN);
-  EXPECT_EQ(form.ComboBox1->Text(), "基隆市");
-  input::Press(VK_TAB);
-  input::Press(VK_DOWN);
-  input::Press(VK_RETURN);
-  EXPECT_EQ(form.Edit1->Text(), postal::texts::kChoosingData) << "Enter in a box confirms nothing";
-  SetFocus(form.Button1->Handle());
-  input::Press(VK_RETURN);
-  EXPECT_EQ(form.Edit1->Text(), "200");
-  input::Press(VK_ESCAPE);
-  EXPECT_TRUE(IsWindowVisible(form.Handle())) << "Escape closes nothing";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 // Windows) and reads back what the user would see.
 namespace driver {
 
-// A shown form with a combo box, then a button in the tab order, the keyboard focus in the box.
+// A shown form with, in the tab order, a combo box, a button, a read-only text box and a second
+// button; the keyboard focus is in the combo box.
 class Window {
  public:
   Window();
@@ -25,6 +26,8 @@ class Window {
 
   TComboBox* box;
   TButton* button;
+  TEdit* edit;
+  TButton* second;
   bool Shown() const;
 
  private:
@@ -33,6 +36,7 @@ class Window {
 
 // Shows a form built from its description in front, active, as the application's Run does.
 void Show(TForm& form);
+bool Shown(const TForm& form);
 
 // Keys of the edit field that the combo box's rule leaves to it.
 enum class EditKey { Left, Backspace, Delete, SelectToEnd, Cut };
@@ -75,8 +79,18 @@ int Caret(const TComboBox& box);
 enum class Limit { ChineseTypedIntoADroppedList };
 const char* CannotShow(Limit limit);
 
+// Keys that press a button, or do nothing, where the focus is.
+enum class ButtonKey { Enter, Space, Escape };
+void Press(TButton& button, ButtonKey key);
+void Press(TEdit& edit, ButtonKey key);
+// Holds Enter down on the button until the system repeats it.
+void HoldEnter(TButton& button);
+// Tab or Shift+Tab wherever the focus is.
+void PressTab(bool backwards = false);
+
 void Focus(TButton& button);
 bool HasFocus(const TComboBox& box);  // the box or its dropped list
 bool HasFocus(const TButton& button);
+bool HasFocus(const TEdit& edit);
 
 }  // namespace driver

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -68,9 +69,14 @@ Qt::KeyboardModifiers QtModifiers(const vcl::Modifiers& held) {
 Window::Window() : form_(std::make_unique<TForm>(nullptr)) {
   box = new TComboBox(form_.get());
   button = new TButton(form_.get());
+  edit = new TEdit(form_.get());
+  second = new TButton(form_.get());
   form_->resize(300, 100);
   box->setGeometry(5, 5, 120, 24);
   button->setGeometry(150, 5, 60, 24);
+  edit->setGeometry(5, 40, 120, 24);
+  edit->setReadOnly(true);
+  second->setGeometry(150, 40, 60, 24);
   form_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   box->setFocus();
@@ -79,6 +85,8 @@ Window::Window() : form_(std::make_unique<TForm>(nullptr)) {
 Window::~Window() { box->hidePopup(); }
 
 bool Window::Shown() const { return form_->isVisible(); }
+
+bool Shown(const TForm& form) { return form.isVisible(); }
 
 void Show(TForm& form) {
   form.show();
@@ -172,6 +180,46 @@ int Caret(const TComboBox& box) { return box.lineEdit()->cursorPosition(); }
 
 const char* CannotShow(Limit /*limit*/) { return nullptr; }
 
+namespace {
+
+Qt::Key QtKey(ButtonKey key) {
+  switch (key) {
+    case ButtonKey::Enter:
+      return Qt::Key_Return;
+    case ButtonKey::Space:
+      return Qt::Key_Space;
+    case ButtonKey::Escape:
+      break;
+  }
+  return Qt::Key_Escape;
+}
+
+}  // namespace
+
+void Press(TButton& button, ButtonKey key) {
+  button.setFocus();
+  QTest::keyClick(&button, QtKey(key));
+}
+
+void Press(TEdit& edit, ButtonKey key) {
+  edit.setFocus();
+  QTest::keyClick(&edit, QtKey(key));
+}
+
+void HoldEnter(TButton& button) {
+  button.setFocus();
+  for (const bool repeated : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeated);
+    QApplication::sendEvent(&button, &press);
+  }
+  QTest::keyRelease(&button, Qt::Key_Return);
+}
+
+void PressTab(bool backwards) {
+  QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 void Focus(TButton& button) { button.setFocus(); }
 
 bool HasFocus(const TComboBox& box) {
@@ -180,5 +228,7 @@ bool HasFocus(const TComboBox& box) {
 }
 
 bool HasFocus(const TButton& button) { return button.hasFocus(); }
+
+bool HasFocus(const TEdit& edit) { return edit.hasFocus(); }
 
 }  // namespace driver

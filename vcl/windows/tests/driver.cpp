@@ -67,8 +67,13 @@ Window::Window() {
   auto form = std::make_unique<TestForm>();
   box = form->Create<TComboBox>();
   button = form->Create<TButton>();
+  edit = form->Create<TEdit>();
+  second = form->Create<TButton>();
   box->SetBounds(5, 5, 120, 24);
   button->SetBounds(150, 5, 60, 24);
+  edit->SetBounds(5, 40, 120, 24);
+  edit->SetReadOnly(true);
+  second->SetBounds(150, 40, 60, 24);
   form->Show(*box);
   form_ = std::move(form);
 }
@@ -78,6 +83,8 @@ Window::~Window() {
 }
 
 bool Window::Shown() const { return IsWindowVisible(form_->Handle()) != FALSE; }
+
+bool Shown(const TForm& form) { return IsWindowVisible(form.Handle()) != FALSE; }
 
 void Show(TForm& form) {
   Application->Initialize();
@@ -174,13 +181,50 @@ const char* CannotShow(Limit limit) {
   return nullptr;
 }
 
-void Focus(TButton& button) {
-  SetFocus(button.Handle());
+namespace {
+
+WORD VirtualKey(ButtonKey key) {
+  switch (key) {
+    case ButtonKey::Enter:
+      return VK_RETURN;
+    case ButtonKey::Space:
+      return VK_SPACE;
+    case ButtonKey::Escape:
+      break;
+  }
+  return VK_ESCAPE;
+}
+
+void FocusOn(const TControl& control) {
+  SetFocus(control.Handle());
   input::Settle();
 }
+
+}  // namespace
+
+void Press(TButton& button, ButtonKey key) {
+  FocusOn(button);
+  input::Press(VirtualKey(key));
+}
+
+void Press(TEdit& edit, ButtonKey key) {
+  FocusOn(edit);
+  input::Press(VirtualKey(key));
+}
+
+void HoldEnter(TButton& button) {
+  FocusOn(button);
+  input::Hold(VK_RETURN);
+}
+
+void PressTab(bool backwards) { input::Press(VK_TAB, backwards ? VK_SHIFT : 0); }
+
+void Focus(TButton& button) { FocusOn(button); }
 
 bool HasFocus(const TComboBox& box) { return HoldsFocus(box.Handle()); }
 
 bool HasFocus(const TButton& button) { return HoldsFocus(button.Handle()); }
+
+bool HasFocus(const TEdit& edit) { return HoldsFocus(edit.Handle()); }
 
 }  // namespace driver

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The system's text box in the form's colours.
+#include <gtest/gtest.h>
+
+#include "test_form.h"
+#include "vcl/stdctrls.h"
+
+namespace {
+
+// Read-only or not, a text box is filled with the window colour and writes in the window text
+// colour, which a high-contrast theme sets.
+TEST(EditTest, PaintsInTheWindowColours) {
+  TestForm form;
+  auto* edit = form.Create<TEdit>();
+  edit->SetBounds(5, 5, 100, 24);
+  form.Show(*edit);
+  for (const bool readOnly : {true, false}) {
+    edit->SetReadOnly(readOnly);
+    const HDC context = GetDC(edit->Handle());
+    const LRESULT brush =
+        SendMessageW(form.Handle(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                     reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(edit->Handle()));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_WINDOW)) << readOnly;
+    EXPECT_EQ(GetBkColor(context), GetSysColor(COLOR_WINDOW)) << readOnly;
+    EXPECT_EQ(GetTextColor(context), GetSysColor(COLOR_WINDOWTEXT)) << readOnly;
+    ReleaseDC(edit->Handle(), context);
+  }
+}
+
+}  // namespace
