@@ -39,7 +39,7 @@ void Show(TForm& form);
 bool Shown(const TForm& form);
 
 // Keys of the edit field that the combo box's rule leaves to it.
-enum class EditKey { Left, Backspace, Delete, SelectToEnd, Cut };
+enum class EditKey { Left, Backspace, Delete, SelectToEnd, SelectAll, Cut };
 
 // Each key goes to the box, or to its list while that is dropped. A box without the keyboard focus
 // first gets it as from a click after the end of its text.
@@ -48,6 +48,11 @@ void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held = {});
 void Press(TComboBox& box, EditKey key);
 // Copies the text, as from another program, and pastes it with Ctrl+V.
 void Paste(TComboBox& box, std::string_view text);
+// Commits the text through an input method, the way Chinese text usually arrives.
+void Commit(TComboBox& box, std::string_view text);
+// Typing and editing keys in the text box.
+void Type(TEdit& edit, std::string_view text);
+void Press(TEdit& edit, EditKey key);
 
 // Clicks the box's arrow button, which drops its list or closes it.
 void ClickArrow(TComboBox& box);
@@ -76,7 +81,7 @@ int DroppedRows(TComboBox& box);
 int Caret(const TComboBox& box);
 
 // What a platform may be unable to show, and why; null where it can.
-enum class Limit { ChineseTypedIntoADroppedList };
+enum class Limit { ChineseTypedIntoADroppedList, ReleaseOffTheListPicksNothing };
 const char* CannotShow(Limit limit);
 
 // Keys that press a button, or do nothing, where the focus is.

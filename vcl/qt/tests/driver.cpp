@@ -102,8 +102,9 @@ void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
   QTest::keyClick(KeyboardOf(box), QtKey(key, held), QtModifiers(held));
 }
 
-void Press(TComboBox& box, EditKey key) {
-  QWidget* target = KeyboardOf(box);
+namespace {
+
+void PressEditKey(QWidget* target, EditKey key) {
   switch (key) {
     case EditKey::Left:
       return QTest::keyClick(target, Qt::Key_Left);
@@ -113,10 +114,25 @@ void Press(TComboBox& box, EditKey key) {
       return QTest::keyClick(target, Qt::Key_Delete);
     case EditKey::SelectToEnd:
       return QTest::keyClick(target, Qt::Key_End, Qt::ShiftModifier);
+    case EditKey::SelectAll:
+      return QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     case EditKey::Cut:
       return QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
   }
 }
+
+}  // namespace
+
+void Press(TComboBox& box, EditKey key) { PressEditKey(KeyboardOf(box), key); }
+
+void Commit(TComboBox& box, std::string_view text) {
+  QWidget* target = KeyboardOf(box);
+  input::Commit(target == &box ? box.lineEdit() : target, QString::fromUtf8(text));
+}
+
+void Type(TEdit& edit, std::string_view text) { input::Type(&edit, QString::fromUtf8(text)); }
+
+void Press(TEdit& edit, EditKey key) { PressEditKey(&edit, key); }
 
 void Paste(TComboBox& box, std::string_view text) {
   QApplication::clipboard()->setText(QString::fromUtf8(text));

@@ -137,8 +137,9 @@ void TComboBox::Notify(WORD code) {
   if (ProgramChanging()) return;
   if (code == CBN_SELCHANGE) {
     const auto index = int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
-    // A click on the item the box shows changes nothing.
-    if (index < 0 || (index == selected_ && held_ == ItemText(index))) return;
+    // A click on the item the box shows changes nothing; an arrow at the end of the list, which
+    // the system may report all the same, moves nothing.
+    if (index < 0 || (index == selected_ && (keyMoving_ || held_ == ItemText(index)))) return;
     Pick(index);
   } else if (code == CBN_EDITCHANGE) {
     held_ = Text();
@@ -153,6 +154,7 @@ void TComboBox::Notify(WORD code) {
 // never heard of. The text the box holds comes back, the caret at its end as after typing. A row
 // the pointer rested on in the list is no selection once the list has closed.
 void TComboBox::Settled() {
+  keyMoving_ = false;
   if (Text() != held_) {
     const auto end = DWORD(Utf16(held_).size());
     ShowHeldText(end, end);
@@ -202,7 +204,8 @@ bool TComboBox::TakeKey(WPARAM key) {
       // The move starts from the last pick, not from a row the pointer rested on; with nothing
       // picked, it picks the first item.
       Select(selected_);
-      if (selected_ >= 0) return false;
+      keyMoving_ = selected_ >= 0;
+      if (keyMoving_) return false;
       if (SendMessageW(Handle(), CB_GETCOUNT, 0, 0) > 0) {
         Select(0);
         Pick(0);

@@ -104,8 +104,9 @@ void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
   input::Press(VirtualKey(key), modifier);
 }
 
-void Press(TComboBox& box, EditKey key) {
-  Reach(box);
+namespace {
+
+void PressEditKey(EditKey key) {
   switch (key) {
     case EditKey::Left:
       return input::Press(VK_LEFT);
@@ -115,9 +116,33 @@ void Press(TComboBox& box, EditKey key) {
       return input::Press(VK_DELETE);
     case EditKey::SelectToEnd:
       return input::Press(VK_END, VK_SHIFT);
+    case EditKey::SelectAll:
+      // Home then Shift+End: Ctrl+A selects all only with common controls 6.
+      input::Press(VK_HOME);
+      return input::Press(VK_END, VK_SHIFT);
     case EditKey::Cut:
       return input::Press('X', VK_CONTROL);
   }
+}
+
+}  // namespace
+
+void Press(TComboBox& box, EditKey key) {
+  Reach(box);
+  PressEditKey(key);
+}
+
+// The system's edit field takes an input method's commit as typed characters.
+void Commit(TComboBox& box, std::string_view text) { Type(box, text); }
+
+void Type(TEdit& edit, std::string_view text) {
+  SetFocus(edit.Handle());
+  input::Type(Utf16(text));
+}
+
+void Press(TEdit& edit, EditKey key) {
+  SetFocus(edit.Handle());
+  PressEditKey(key);
 }
 
 void Paste(TComboBox& box, std::string_view text) {
@@ -176,8 +201,14 @@ int Caret(const TComboBox& box) {
 
 const char* CannotShow(Limit limit) {
   const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-  if (wine && limit == Limit::ChineseTypedIntoADroppedList)
-    return "Wine delivers a Chinese character typed into a dropped list twice; Windows once";
+  switch (limit) {
+    case Limit::ChineseTypedIntoADroppedList:
+      return wine ? "Wine delivers a Chinese character typed into a dropped list twice; Windows "
+                    "once"
+                  : nullptr;
+    case Limit::ReleaseOffTheListPicksNothing:
+      return "the system's list takes a press on a row, released anywhere, as a pick of that row";
+  }
   return nullptr;
 }
 

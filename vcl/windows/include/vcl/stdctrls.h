@@ -39,9 +39,10 @@ class TComboBox : public TControl {
   void ShowHeldText(DWORD caretStart, DWORD caretEnd);
   std::string ItemText(int index) const;
 
-  HWND field_;           // the edit field
-  std::string held_;     // the text the box holds: typed, picked or set by the program
-  int selected_ = -1;    // the item last picked, until the list is emptied
+  HWND field_;              // the edit field
+  std::string held_;        // the text the box holds: typed, picked or set by the program
+  int selected_ = -1;       // the item last picked, until the list is emptied
+  bool keyMoving_ = false;  // while the system handles an arrow key
   int closedHeight_ = 0;
 };
 
