@@ -6,23 +6,10 @@
 set -eu
 program=$1
 screenshot=${2:-}
-class=$(basename "$program")
 QT_QPA_PLATFORM=xcb "$program" &
 quelvar=$!
 trap 'kill "$quelvar" 2>/dev/null || true' EXIT
-window() {
-  xwininfo -root -tree | awk -v class="(\"$class\" \"$class\")" 'index($0, class) { print $1; exit }'
-}
-# Up to 30 s: a sanitizer build on a busy machine can take ten to show its window.
-tries=0
-until id=$(window) && [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 300 ] || ! kill -0 "$quelvar" 2>/dev/null; then
-    echo "The window did not appear." >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+id=$("$(dirname "$0")/wait-for-window.sh" "$quelvar" "$(basename "$program")")
 if [ -n "$screenshot" ]; then
   sleep 0.5 # let the first paint land
   xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"

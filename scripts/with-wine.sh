@@ -1,19 +1,22 @@
 #!/bin/sh
 # Runs a Windows program under Wine in a prefix of its own, made for the run and removed after it,
-# and ends with the program's exit code.
+# and ends with the program's exit code. Given a WINEPREFIX, it runs in that one and leaves it.
 #   with-wine.sh PROGRAM.exe [ARGUMENT ...]
 set -eu
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX
 export WINEDEBUG=-all
 # A new prefix would otherwise look for Wine's .NET and browser add-ons.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+if [ -z "${WINEPREFIX:-}" ]; then
+  WINEPREFIX=$(mktemp -d)
+  export WINEPREFIX
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+fi
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
 # Wine's own fonts (fonts-wine) stand for the ones Windows has, "MS Sans Serif" and Marlett among
 # them. Wine 10 finds them by itself; Wine 8 only in the prefix.
-if [ -d /usr/share/wine/fonts ]; then
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+if [ -d /usr/share/wine/fonts ] && [ ! -e "$fonts/marlett.ttf" ]; then
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/* "$fonts/"
 fi
 if [ -n "${DISPLAY:-}" ]; then
   # Without a window manager on the display, Wine would wait two seconds for one each time a

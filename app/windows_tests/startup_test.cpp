@@ -9,6 +9,7 @@
 
 #include "Unit1.h"
 #include "broken_form.h"
+#include "input.h"
 #include "startup.h"
 
 namespace {
@@ -22,33 +23,7 @@ void CALLBACK CloseOnce(HWND, UINT, UINT_PTR timer, DWORD) {
   closeWay();
 }
 
-void SendKeys(const std::vector<WORD>& keys) {
-  std::vector<INPUT> inputs;
-  for (const bool up : {false, true})
-    for (const WORD key : keys) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-      inputs.push_back(input);
-    }
-  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-void ClickExit() {
-  RECT r;
-  GetWindowRect(Form1->Button2->Handle(), &r);
-  INPUT inputs[3] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv((r.left + r.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = MulDiv((r.top + r.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  }
-  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(3, inputs, sizeof(INPUT));
-}
+void ClickExit() { input::Click(*Form1->Button2); }
 
 struct CloseCase {
   std::string name;
@@ -72,10 +47,10 @@ TEST_P(ClosingTest, EndsTheProgramWithCodeZero) {
 
 void PressSpaceOnExit() {
   SetFocus(Form1->Button2->Handle());
-  SendKeys({VK_SPACE});
+  input::Press(VK_SPACE);
 }
 
-void PressAltF4() { SendKeys({VK_MENU, VK_F4}); }
+void PressAltF4() { input::Press(VK_F4, VK_MENU); }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
                          testing::Values(CloseCase{"ExitButton", ClickExit},
