@@ -19,14 +19,6 @@
 
 namespace {
 
-using Towns = std::vector<std::string>;
-using postal::texts::kChoosingData;
-using postal::texts::kInsufficientInput;
-using postal::texts::kNoCounty;
-using postal::texts::kTownPrompt;
-const std::string kPrompt(kTownPrompt);
-const std::string kData(kChoosingData);
-
 TEST_F(WindowTest, HasTheDescribedCaptionsAndSelectsTheCountyPrompt) {
   EXPECT_EQ(form.windowTitle(), "Quelvar v1.0");
   EXPECT_EQ(form.Button1->text(), "確定");
@@ -148,34 +140,6 @@ TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(form.Edit1->Text(), "104");
   EXPECT_EQ(QApplication::clipboard()->text(), "104");
-}
-
-// A list model that takes only so many rows, as a town box whose window system has run out of
-// memory for its list.
-class LimitedList : public QStringListModel {
- public:
-  explicit LimitedList(int capacity) : capacity_(capacity) {}
-  bool insertRows(int row, int count, const QModelIndex& parent) override {
-    if (rowCount() + count > capacity_) return false;
-    return QStringListModel::insertRows(row, count, parent);
-  }
-
- private:
-  int capacity_;
-};
-
-TEST_F(WindowTest, TownBoxRefusingAnItemIsReportedAndTheWindowGoesOn) {
-  LimitedList list(5);
-  form.ComboBox2->setModel(&list);
-  input::ClickItem(form.ComboBox1, RowOf(*form.ComboBox1, "屏東縣"));
-  EXPECT_EQ(errors, std::vector<std::string>{"Unable to insert a line"});
-  const Towns pingtung = TownsOf("屏東縣");
-  EXPECT_EQ(StateOf(form),
-            (WindowState{kData, kPrompt, Towns(pingtung.begin(), pingtung.begin() + 5)}));
-  input::ClickItem(form.ComboBox1, RowOf(*form.ComboBox1, "連江縣"));
-  EXPECT_EQ(StateOf(form), (WindowState{kData, kPrompt, TownsOf("連江縣")}));
-  EXPECT_EQ(errors.size(), 1u);
-  EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace

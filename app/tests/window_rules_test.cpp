@@ -94,4 +94,18 @@ TEST_F(WindowTest, TownPickShowsDataStatusAndConfirmTwiceShowsTheSame) {
   EXPECT_EQ(first.code, "203");
 }
 
+TEST_F(WindowTest, TownBoxRefusingAnItemIsReportedAndTheWindowGoesOn) {
+  driver::LimitList(*form.ComboBox2, 5);
+  driver::ClickItem(*form.ComboBox1, RowOf(*form.ComboBox1, "屏東縣"));
+  EXPECT_EQ(errors, std::vector<std::string>{"Unable to insert a line"});
+  const std::vector<std::string> pingtung = TownsOf("屏東縣");
+  const std::string data(kChoosingData);
+  const std::string prompt(postal::texts::kTownPrompt);
+  EXPECT_EQ(StateOf(form), (WindowState{data, prompt, {pingtung.begin(), pingtung.begin() + 5}}));
+  driver::ClickItem(*form.ComboBox1, RowOf(*form.ComboBox1, "連江縣"));
+  EXPECT_EQ(StateOf(form), (WindowState{data, prompt, TownsOf("連江縣")}));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(driver::Shown(form));
+}
+
 }  // namespace

@@ -26,8 +26,8 @@ struct Case {
   int selected;  // the item picked before, or -1
   bool dropped;  // whether the list is dropped down before the keys
   std::vector<Press> keys;
-  Events expected;    // "click:TEXT" and "change:TEXT", TEXT being the box's text then
-  bool droppedAfter;  // whether the list is dropped down after the keys
+  Events expected;           // "click:TEXT" and "change:TEXT", TEXT being the box's text then
+  bool droppedAfter;         // whether the list is dropped down after the keys
   bool focusedAfter = true;  // whether the box (or its dropped list) has the keyboard focus
   bool shownAfter = true;    // whether the form is still shown
 };
@@ -56,7 +56,11 @@ inline std::vector<Case> Cases() {
       // Every move of the selection in a dropped list is a pick, and the list stays dropped.
       {"DroppedDownFromNothingPicksTheFirst", -1, true, {down}, taipei, true},
       {"DroppedUpFromNothingPicksTheFirst", -1, true, {up}, taipei, true},
-      {"DroppedDownDownUp", 0, true, {down, down, up}, then(then(keelung, taipeiCounty), keelung),
+      {"DroppedDownDownUp",
+       0,
+       true,
+       {down, down, up},
+       then(then(keelung, taipeiCounty), keelung),
        true},
       {"DroppedUpAtTheFirstAndDownAtTheLastPickNothing", 2, true, {down, pageUp, up}, taipei, true},
       {"DroppedPageDownAndPageUp", 0, true, {pageDown, pageUp}, then(taipeiCounty, taipei), true},
@@ -77,7 +81,11 @@ inline std::vector<Case> Cases() {
       {"ShiftTabClosesTheListAndMovesTheFocus", 1, true, {shiftTab}, {}, false, false},
       {"AltF4ClosesTheListAndTheForm", 1, true, {altF4}, {}, false, false, false},
       // In the closed box, the arrows pick; F4, Alt+Up and Alt+Down drop the list.
-      {"ClosedDownDownUp", 0, false, {down, down, up}, then(then(keelung, taipeiCounty), keelung),
+      {"ClosedDownDownUp",
+       0,
+       false,
+       {down, down, up},
+       then(then(keelung, taipeiCounty), keelung),
        false},
       {"ClosedUpFromNothingPicksTheFirst", -1, false, {up}, taipei, false},
       {"ClosedPageUpFromNothingPicksTheFirst", -1, false, {pageUp}, taipei, false},

@@ -157,13 +157,12 @@ CloseWay ByKey(std::string name, vcl::Key key, vcl::Modifiers held = {}) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingTheListTest,
-    testing::Values(
-        ByKey("Enter", Enter), ByKey("F4", F4), ByKey("AltUp", Up, {.alt = true}),
-        ByKey("AltDown", Down, {.alt = true}), ByKey("Escape", Escape),
-        CloseWay{"ClickOutside", [](TComboBox& b, TButton& outside) {
-                   driver::ClickOutside(b, outside);
-                 }},
-        CloseWay{"ArrowButton", [](TComboBox& b, TButton&) { driver::ClickArrow(b); }}),
+    testing::Values(ByKey("Enter", Enter), ByKey("F4", F4), ByKey("AltUp", Up, {.alt = true}),
+                    ByKey("AltDown", Down, {.alt = true}), ByKey("Escape", Escape),
+                    CloseWay{
+                        "ClickOutside",
+                        [](TComboBox& b, TButton& outside) { driver::ClickOutside(b, outside); }},
+                    CloseWay{"ArrowButton", [](TComboBox& b, TButton&) { driver::ClickArrow(b); }}),
     [](const testing::TestParamInfo<CloseWay>& info) { return info.param.name; });
 
 class PasteTest : public ComboBoxTest, public testing::WithParamInterface<combobox_paste::Case> {};
@@ -338,6 +337,18 @@ TEST_F(ComboBoxTest, EscapeLeavesTheWindowOpen) {
   driver::Press(*box, Escape);
   EXPECT_TRUE(window.Shown());
   EXPECT_EQ(events, Events{});
+}
+
+TEST_F(ComboBoxTest, RefusedItemFailsWithUnableToInsertALine) {
+  driver::LimitList(*box, 1);
+  box->Items.Add("臺北市");
+  try {
+    box->Items.Add("基隆市");
+    ADD_FAILURE() << "no failure";
+  } catch (const Exception& failure) {
+    EXPECT_STREQ(failure.what(), "Unable to insert a line");
+  }
+  EXPECT_EQ(driver::Items(*box), std::vector<std::string>{"臺北市"});
 }
 
 TEST_F(ComboBoxTest, AFailedHandlerIsReportedAndTheBoxGoesOn) {

@@ -80,6 +80,10 @@ int DroppedRows(TComboBox& box);
 // The place of the caret in the edit field, in characters.
 int Caret(const TComboBox& box);
 
+// Has the box's list refuse every item past `capacity`, as a list whose system has run out of
+// room for it. The list keeps this until the driver's window or the form is gone.
+void LimitList(TComboBox& box, int capacity);
+
 // What a platform may be unable to show, and why; null where it can.
 enum class Limit { ChineseTypedIntoADroppedList, ReleaseOffTheListPicksNothing };
 const char* CannotShow(Limit limit);

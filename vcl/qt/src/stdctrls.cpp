@@ -7,11 +7,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QValidator>
-#include <QWheelEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QValidator>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -304,7 +304,8 @@ bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
       if (event->key() == Qt::Key_F4)
         window()->close();
       else
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
       return true;
     case vcl::KeyAction::Edit:
       break;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QStringListModel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -193,6 +194,24 @@ int DroppedRows(TComboBox& box) {
 }
 
 int Caret(const TComboBox& box) { return box.lineEdit()->cursorPosition(); }
+
+namespace {
+
+class LimitedList : public QStringListModel {
+ public:
+  LimitedList(int capacity, QObject* parent) : QStringListModel(parent), capacity_(capacity) {}
+  bool insertRows(int row, int count, const QModelIndex& parent) override {
+    if (rowCount() + count > capacity_) return false;
+    return QStringListModel::insertRows(row, count, parent);
+  }
+
+ private:
+  int capacity_;
+};
+
+}  // namespace
+
+void LimitList(TComboBox& box, int capacity) { box.setModel(new LimitedList(capacity, &box)); }
 
 const char* CannotShow(Limit /*limit*/) { return nullptr; }
 

@@ -3,6 +3,8 @@
 #include "driver.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include "input.h"
 #include "test_form.h"
@@ -197,6 +199,21 @@ int Caret(const TComboBox& box) {
   SendMessageW(PartsOf(box).hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   return int(end);
+}
+
+namespace {
+
+LRESULT CALLBACK Limited(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                         DWORD_PTR capacity) {
+  if (message == CB_ADDSTRING && SendMessageW(window, CB_GETCOUNT, 0, 0) >= LRESULT(capacity))
+    return CB_ERRSPACE;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void LimitList(TComboBox& box, int capacity) {
+  SetWindowSubclass(box.Handle(), Limited, 1, DWORD_PTR(capacity));
 }
 
 const char* CannotShow(Limit limit) {
