@@ -21,6 +21,7 @@
 namespace {
 
 TApplication theApplication;
+std::unique_ptr<QApplication> platform;
 
 // What the description says in the class library's terms, as dynamic properties.
 constexpr char kLeft[] = "left";
@@ -198,7 +199,7 @@ void TApplication::Initialize() {
     static char name[] = "application";
     static char* argv[] = {name, nullptr};
     qtMessageHandler = qInstallMessageHandler(HoldMessage);
-    platform_ = std::make_unique<QApplication>(argc, argv);
+    platform = std::make_unique<QApplication>(argc, argv);
     PassHeldMessages();
     // The program's own name, as its title, and for the window's class on X11, which Qt takes
     // from argv[0] when it first shows a window.
@@ -213,16 +214,7 @@ void TApplication::Initialize() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::Shutdown() {
-  mainForm_ = nullptr;
-  forms_.clear();
-  platform_.reset();
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  if (mainForm_ == nullptr) mainForm_ = form.get();
-  forms_.push_back(std::move(form));
-}
+void TApplication::ShutdownPlatform() { platform.reset(); }
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
@@ -233,11 +225,12 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { QApplication::quit(); }
 
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
 std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
 
-void TApplication::ShowException(const std::exception& failure) {
-  if (errorBox_) return errorBox_(Title(), failure.what());
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()),
-                  QString::fromUtf8(failure.what()), QMessageBox::Ok);
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                  QString::fromStdString(message), QMessageBox::Ok);
   box.exec();
 }

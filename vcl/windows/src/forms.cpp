@@ -256,17 +256,13 @@ void TApplication::Initialize() {
   InitCommonControlsEx(&controls);
 }
 
-void TApplication::Shutdown() {
-  mainForm_ = nullptr;
-  forms_.clear();
-}
+void TApplication::ShutdownPlatform() {}
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  if (mainForm_ == nullptr) mainForm_ = form.get();
-  forms_.push_back(std::move(form));
-}
+namespace {
 
-void TApplication::Dispatch(MSG& message) {
+// Gives a message to the form it is for, as the message loop does: the user's input goes to the
+// form's controls and the dialog manager before its window.
+void Dispatch(MSG& message) {
   TForm* form = FormOf(message.hwnd);
   if (form == nullptr ||
       (!form->TakeInput(message) && !IsDialogMessageW(form->Handle(), &message))) {
@@ -279,6 +275,8 @@ void TApplication::Dispatch(MSG& message) {
     for (TForm* each : liveForms) each->Settled();
   }
 }
+
+}  // namespace
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
@@ -310,9 +308,8 @@ std::string TApplication::Title() const {
   return Utf8(path.substr(name, extension > name ? extension - name : std::wstring::npos));
 }
 
-void TApplication::ShowException(const std::exception& failure) {
-  if (errorBox_) return errorBox_(Title(), failure.what());
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
   const HWND owner =
       mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle()) ? mainForm_->Handle() : nullptr;
-  MessageBoxW(owner, Utf16(failure.what()).c_str(), Utf16(Title()).c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(owner, Utf16(message).c_str(), Utf16(caption).c_str(), MB_OK | MB_ICONERROR);
 }

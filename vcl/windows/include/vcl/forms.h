@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/application.h"
 #include "vcl/classes.h"
 #include "vcl/controls.h"
 
@@ -78,48 +79,3 @@ class TForm : public TComponent {
   std::vector<HFONT> fonts_;  // the fonts of the current layout, the form's first
   HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
 };
-
-// The one application object: owns the forms and runs the message loop.
-class TApplication : public TComponent {
- public:
-  using ErrorBox = std::function<void(const std::string& caption, const std::string& message)>;
-
-  void Initialize();
-  // Destroys the forms; the program's last step.
-  void Shutdown();
-
-  // Creates a form owned by the application; the first form created becomes the main form. The
-  // reference is left null when the construction fails, and the failure passes on.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    reference = nullptr;
-    auto form = std::make_unique<Form>(this);
-    reference = form.get();
-    Adopt(std::move(form));
-  }
-
-  // Shows the main form and handles messages until the application is terminated.
-  void Run();
-  void Terminate();
-  // Handles the messages waiting, as the message loop would, and returns.
-  void ProcessMessages();
-
-  // Shows a failure's message in the error box and returns once the user has closed it.
-  void ShowException(const std::exception& failure);
-
-  TForm* MainForm() const { return mainForm_; }
-  std::string Title() const;
-
-  // Tests replace the modal error box so that nothing waits for a user.
-  void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
-
- private:
-  void Adopt(std::unique_ptr<TForm> form);
-  void Dispatch(MSG& message);
-
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* mainForm_ = nullptr;
-  ErrorBox errorBox_;
-};
-
-extern TApplication* Application;
