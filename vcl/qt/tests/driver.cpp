@@ -175,6 +175,7 @@ bool Dropped(const TComboBox& box) { return box.view()->isVisible(); }
 
 std::vector<std::string> Items(const TComboBox& box) {
   std::vector<std::string> items;
+  items.reserve(std::size_t(box.count()));
   for (int row = 0; row < box.count(); ++row) items.push_back(box.itemText(row).toStdString());
   return items;
 }

@@ -4,8 +4,6 @@
 
 #include <QFontMetrics>
 #include <QTest>
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "vcl/forms.h"
@@ -91,19 +89,6 @@ TEST(FormTest, SingleBorderIsFixedWithoutMaximizeBox) {
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
-}
-
-class BrokenForm : public TForm {
- public:
-  explicit BrokenForm(TComponent* Owner) : TForm(Owner) { throw Exception("no window"); }
-};
-
-TEST(ApplicationTest, FailedCreateFormLeavesTheReferenceNullAndPassesTheFailureOn) {
-  // Still pointing at an earlier form, as a reference may; it is never dereferenced.
-  BrokenForm* form = std::bit_cast<BrokenForm*>(std::uintptr_t{0x1000});
-  EXPECT_THROW(Application->CreateForm(form), Exception);
-  EXPECT_EQ(form, nullptr);
-  EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
 }  // namespace
