@@ -35,8 +35,7 @@ int NextControlId() {
 }  // namespace
 
 TControl::TControl(TForm& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle)
-    : form_(form),
-      handle_(CreateWindowExW(
+    : handle_(CreateWindowExW(
           extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.Handle(),
           reinterpret_cast<HMENU>(INT_PTR(NextControlId())), GetModuleHandleW(nullptr), nullptr)) {
   if (handle_ == nullptr) throw Exception("Unable to create the window");

@@ -32,7 +32,6 @@ class TControl : public TComponent {
   ~TControl() override;
 
   HWND Handle() const { return handle_; }
-  TForm& Form() const { return form_; }
 
   // The place and size from the description, in pixels at 96 dpi.
   void SetBounds(int left, int top, int width, int height);
@@ -68,7 +67,6 @@ class TControl : public TComponent {
 
  private:
   bool programChanging_ = false;
-  TForm& form_;
   HWND handle_;
   RECT bounds_{};
 };
