@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window on Windows: as described, and driven by real input through typical runs.
+#include <windows.h>
+// After windows.h, which it needs.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <string>
 #include <utility>
@@ -53,6 +56,44 @@ LOGFONTW FontOf(const TControl& control) {
   LOGFONTW font{};
   GetObjectW(HGDIOBJ(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
   return font;
+}
+
+// Whether the system keeps what a program tells screen readers about its controls; Wine's oleacc
+// answers E_NOTIMPL.
+bool KeepsAnnotations(HWND window) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+    return false;
+  const HRESULT kept = services->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                                PROPID_ACC_HELP, const_cast<wchar_t*>(L"?"));
+  services->Release();
+  return SUCCEEDED(kept);
+}
+
+// IAccessible's interface identifier, which both of mingw-w64's libraries that hold it define.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// What a screen reader hears of a control: its name and its description.
+std::pair<std::string, std::string> HeardOf(const TControl& control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control.Handle(), DWORD(OBJID_CLIENT), kAccessible,
+                                        reinterpret_cast<void**>(&object))))
+    return {};
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  BSTR description = nullptr;
+  object->get_accName(self, &name);
+  object->get_accDescription(self, &description);
+  std::pair<std::string, std::string> heard{name != nullptr ? Utf8(name) : "",
+                                            description != nullptr ? Utf8(description) : ""};
+  SysFreeString(name);
+  SysFreeString(description);
+  object->Release();
+  return heard;
 }
 
 std::string CaptionOf(HWND window) {
@@ -116,6 +157,19 @@ TEST_F(WindowTest, ActivatedWhileMinimisedItLeavesTheFocusAlone) {
   EXPECT_EQ(GetFocus(), form.Handle());
   SendMessageW(form.Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, FALSE), 0);
   EXPECT_TRUE(IsChild(form.Handle(), GetFocus())) << "restored, the focus goes into the window";
+}
+
+TEST_F(WindowTest, ScreenReadersFindTheControlsByName) {
+  EXPECT_EQ(form.Edit1->AccessibleName, "郵遞區號");
+  EXPECT_EQ(form.ComboBox1->AccessibleDescription, "縣市");
+  EXPECT_EQ(form.ComboBox2->AccessibleDescription, "鄉鎮市區");
+  if (!KeepsAnnotations(form.Label1->Handle()))
+    GTEST_SKIP() << "this system keeps no annotations of controls (Wine answers E_NOTIMPL): "
+                    "that screen readers hear the code box's name and the boxes' descriptions "
+                    "only Windows can confirm";
+  EXPECT_EQ(HeardOf(*form.Edit1).first, "郵遞區號");
+  EXPECT_EQ(HeardOf(*form.ComboBox1).second, "縣市");
+  EXPECT_EQ(HeardOf(*form.ComboBox2).second, "鄉鎮市區");
 }
 
 TEST_F(WindowTest, ControlsHaveTheirDescribedFonts) {

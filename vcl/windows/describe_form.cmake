@@ -6,9 +6,8 @@
 #   cmake -DUI=Unit1.ui -DOUTPUT=ui_Unit1.h -P describe_form.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# The properties with nothing to do on Windows: the window's language is the system's, and the
-# accessible texts are for Qt's accessibility bridge (the system's controls name themselves).
-set(no_meaning locale accessibleName accessibleDescription)
+# The property with nothing to do on Windows: the window's language is the system's.
+set(no_meaning locale)
 
 file(READ ${UI} ui)
 string(REGEX REPLACE "<!--([^-]|-[^-])*-->" "" ui "${ui}")
@@ -83,6 +82,11 @@ function(describe kind name property body)
   elseif(property STREQUAL "borderStyle")
     inner("${body}" string value)
     set(line "${name}->BorderStyle = ${value};")
+  elseif(property MATCHES "^accessible(Name|Description)$")
+    set(which ${CMAKE_MATCH_1})
+    inner("${body}" string text)
+    literal("${text}" text)
+    set(line "${name}->Accessible${which} = ${text};")
   elseif(property STREQUAL "readOnly")
     inner("${body}" bool value)
     set(line "${name}->SetReadOnly(${value});")

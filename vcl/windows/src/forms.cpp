@@ -2,11 +2,14 @@
 #include "vcl/forms.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <utility>
+
+#include "accessibility.h"
 
 namespace {
 
@@ -139,6 +142,12 @@ void TForm::Loaded() {
   SetWindowPos(handle_, nullptr, Left, Top, 0, 0,
                place | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   Layout(GetDpiForWindow(handle_));
+  for (const auto& control : controls_) {
+    if (!control->AccessibleName.empty())
+      SetAccessibleText(control->Handle(), PROPID_ACC_NAME, control->AccessibleName);
+    if (!control->AccessibleDescription.empty())
+      SetAccessibleText(control->Handle(), PROPID_ACC_DESCRIPTION, control->AccessibleDescription);
+  }
 }
 
 // The scale of the window at the given pixels per inch, as numerator/denominator of the described

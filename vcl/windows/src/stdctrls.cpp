@@ -2,10 +2,10 @@
 #include "vcl/stdctrls.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <algorithm>
 
+#include "accessibility.h"
 #include "vcl/combobox_keys.h"
 #include "vcl/forms.h"
 
@@ -18,24 +18,6 @@ constexpr int kDropDownCount = 8;
 constexpr GUID kLiveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
-
-// Screen readers read a live region's changes where the focus is not; true once marked.
-bool MarkAsPoliteLiveRegion(HWND window) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (FAILED(com) && com != RPC_E_CHANGED_MODE) return false;
-  IAccPropServices* services = nullptr;
-  bool marked = false;
-  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    VARIANT polite{};
-    polite.vt = VT_I4;
-    polite.lVal = kPolite;
-    marked = SUCCEEDED(services->SetHwndProp(window, DWORD(OBJID_CLIENT), CHILDID_SELF,
-                                             kLiveSettingProperty, polite));
-    services->Release();
-  }
-  return marked;
-}
 
 }  // namespace
 
@@ -251,7 +233,8 @@ TEdit::TEdit(TForm& form)
 void TEdit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
 
 void TEdit::Announce() {
-  if (!liveRegion_) liveRegion_ = MarkAsPoliteLiveRegion(Handle());
+  // Screen readers read a live region's changes where the focus is not.
+  if (!liveRegion_) liveRegion_ = SetAccessibleNumber(Handle(), kLiveSettingProperty, kPolite);
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -44,6 +44,9 @@ class TControl : public TComponent {
   // The control's own font; without one it uses the form's.
   TFont Font;
   bool ParentFont = true;
+  // What screen readers say of the control beyond what the system tells of it; empty for none.
+  std::string AccessibleName;
+  std::string AccessibleDescription;
 
   // Puts the control at its place and size scaled by numerator/denominator, in the given font.
   virtual void Place(int numerator, int denominator, HFONT font);
