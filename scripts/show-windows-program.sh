@@ -15,7 +15,8 @@ export WINEPREFIX
 "$scripts/with-wine.sh" "$program" &
 quelvar=$!
 trap 'kill "$quelvar" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-id=$("$scripts/wait-for-window.sh" "$quelvar" "$(basename "$program")" Quelvar)
+# A new Wine prefix takes its time on a busy machine.
+id=$("$scripts/wait-for-window.sh" 60 "$quelvar" "$(basename "$program")" Quelvar)
 sleep 0.5 # let the first paint land
 if [ -n "$screenshot" ]; then
   xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"

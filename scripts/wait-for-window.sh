@@ -1,12 +1,13 @@
 #!/bin/sh
 # Waits until a window of the given X11 class, and with the given text in its name if one is
 # given, can be seen on the display in DISPLAY, while the process PID lives; prints its X window
-# id. Fails after 30 s: a sanitizer build on a busy machine can take ten to show its window.
-#   wait-for-window.sh PID CLASS [NAME]
+# id. Fails after SECONDS.
+#   wait-for-window.sh SECONDS PID CLASS [NAME]
 set -eu
-pid=$1
-class=$2
-name=${3:-}
+seconds=$1
+pid=$2
+class=$3
+name=${4:-}
 window() {
   xwininfo -root -tree | awk -v class="(\"$class\" \"$class\")" -v name="$name" \
     'index($0, class) && index($0, name) { print $1; exit }'
@@ -14,7 +15,7 @@ window() {
 tries=0
 until id=$(window) && [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable; do
   tries=$((tries + 1))
-  if [ "$tries" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
+  if [ "$tries" -gt $((seconds * 10)) ] || ! kill -0 "$pid" 2>/dev/null; then
     echo "The window did not appear." >&2
     exit 1
   fi

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The main window driven by real input: typical runs of choosing a county and a town, the keys
 // that must do nothing, and a failure inside a handler.
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QStringListModel>
 #include <QTest>
 #include <cmath>
-#include <functional>
 
 #include "input.h"
-#include "postal/postal.h"
 #include "window.h"
 
 namespace {

@@ -11,7 +11,6 @@
 
 #include "Unit1.h"
 #include "input.h"
-#include "postal/texts.h"
 #include "window.h"
 
 namespace {

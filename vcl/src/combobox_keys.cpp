@@ -10,7 +10,7 @@ KeyAction ComboBoxKeyAction(Key key, Modifiers modifiers, bool dropped) {
       return modifiers.alt ? KeyAction::ToggleList : KeyAction::Move;
     case Key::PageUp:
     case Key::PageDown:
-      return modifiers.alt ? KeyAction::Edit : KeyAction::Move;
+      return modifiers.alt ? KeyAction::Ignore : KeyAction::Move;
     case Key::F4:
       if (modifiers.alt) return KeyAction::Leave;
       return modifiers.ctrl || modifiers.shift ? KeyAction::Ignore : KeyAction::ToggleList;

@@ -44,6 +44,7 @@ inline std::vector<Case> Cases() {
   const Press home{Home, none}, end{End, none}, f4{F4, none}, enter{Enter, none};
   const Press escape{Escape, none}, tab{Tab, none}, shiftTab{Tab, shift};
   const Press altUp{Up, alt}, altDown{Down, alt}, altF4{F4, alt};
+  const Press altPageUp{PageUp, alt}, altPageDown{PageDown, alt};
   const Press ctrlUp{Up, ctrl}, ctrlDown{Down, ctrl}, ctrlF4{F4, ctrl}, shiftF4{F4, shift};
   const Events taipei = {"click:臺北市", "change:臺北市"};
   const Events keelung = {"click:基隆市", "change:基隆市"};
@@ -76,6 +77,7 @@ inline std::vector<Case> Cases() {
       {"AltUpClosesTheListAndPicksNothing", 1, true, {altUp}, {}, false},
       {"AltDownClosesTheListAndPicksNothing", 1, true, {altDown}, {}, false},
       {"DroppedShiftF4AndCtrlF4DoNothing", 1, true, {shiftF4, ctrlF4}, {}, true},
+      {"DroppedAltPageDownAndAltPageUpDoNothing", 1, true, {altPageDown, altPageUp}, {}, true},
       // Leaving the box closes its list without a pick.
       {"TabClosesTheListAndMovesTheFocus", 1, true, {tab}, {}, false, false},
       {"ShiftTabClosesTheListAndMovesTheFocus", 1, true, {shiftTab}, {}, false, false},
@@ -93,6 +95,7 @@ inline std::vector<Case> Cases() {
       {"ClosedHomeAndEndPickNothing", 1, false, {home, end}, {}, false},
       {"ClosedEnterAndEscapePickNothing", 1, false, {enter, escape}, {}, false},
       {"ClosedShiftF4AndCtrlF4DoNothing", 1, false, {shiftF4, ctrlF4}, {}, false},
+      {"ClosedAltPageDownAndAltPageUpDoNothing", -1, false, {altPageDown, altPageUp}, {}, false},
       {"AltUpDropsTheListAndPicksNothing", 1, false, {altUp}, {}, true},
       {"AltDownDropsTheListAndPicksNothing", 1, false, {altDown}, {}, true},
       {"F4DropsTheListAndPicksNothing", 1, false, {f4}, {}, true},

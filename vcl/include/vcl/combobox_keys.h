@@ -19,7 +19,7 @@ enum class KeyAction {
   Move,        // moves the selection: a pick, the list dropped or not
   ToggleList,  // drops the list or closes it, and picks nothing
   CloseList,   // closes the dropped list and picks nothing
-  Ignore,      // does nothing: presses no button and closes no form
+  Ignore,      // does nothing: picks nothing, presses no button and closes no form
   Leave,       // closes the list without a pick if it is dropped, then does what it does in the
                // window: Tab moves the focus, Alt+F4 closes the window
   Edit,        // belongs to the edit field

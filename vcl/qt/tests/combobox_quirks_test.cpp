@@ -101,6 +101,14 @@ TEST_F(QtComboBoxTest, DroppedTextKeepsItsFirstLine) {
   EXPECT_EQ(events, Events{"change:臺北市"});
 }
 
+// Qt drops nothing for an empty list; the layer shows one empty row, measured as a row of Chinese
+// names, which may come from a taller fallback face than the box's own.
+TEST_F(QtComboBoxTest, EmptyListRowIsAsHighAsARowOfNames) {
+  const int empty = input::DropDownHeight(box);
+  Fill({"臺北市"});
+  EXPECT_EQ(input::DropDownHeight(box), empty);
+}
+
 TEST_F(QtComboBoxTest, InputMethodCommitWhileDroppedIsOneEdit) {
   Fill({"臺北市", "基隆市"});
   input::Type(box, "臺北");

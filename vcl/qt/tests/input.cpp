@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -44,15 +43,6 @@ void Commit(QWidget* widget, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(widget, &event);
-}
-
-int DropDownRows(QComboBox* box) {
-  Drop(box);
-  QAbstractItemView* view = box->view();
-  const int rowHeight = box->count() > 0 ? view->sizeHintForRow(0) : 0;
-  const int rows = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
-  box->hidePopup();
-  return rows;
 }
 
 int DropDownHeight(QComboBox* box) {

@@ -27,9 +27,6 @@ void Drop(QComboBox* box);
 // the mouse, so the click reaches the list first, outside its area.
 void ClickWhileDropped(QComboBox* box, QWidget* widget, QPoint where);
 
-// Drops the box's list down with the mouse and returns the number of rows it shows.
-int DropDownRows(QComboBox* box);
-
 // Drops the box's list down with the mouse and returns the dropped list's height.
 int DropDownHeight(QComboBox* box);
 

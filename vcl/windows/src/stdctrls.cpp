@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "accessibility.h"
 #include "vcl/combobox_keys.h"
@@ -128,20 +129,24 @@ void TComboBox::Notify(WORD code) {
     Raise(OnChange, this);
   } else if (code == CBN_DROPDOWN) {
     SizeList();
+  } else if (code == CBN_CLOSEUP) {
+    closed_ = true;
   }
 }
 
 // The system may complete the typed text to an item when the list drops or when the mouse is
 // released after the drop (Wine does), and tells nobody; the box would show a text its handlers
 // never heard of. The text the box holds comes back, the caret at its end as after typing. A row
-// the pointer rested on in the list is no selection once the list has closed.
+// the pointer rested on in the list is no selection once the list has closed; while the user
+// types, the list's selection is left alone, so that nothing rewrites the text under an input
+// method.
 void TComboBox::Settled() {
   keyMoving_ = false;
   if (Text() != held_) {
     const auto end = DWORD(Utf16(held_).size());
     ShowHeldText(end, end);
   }
-  if (!DroppedDown()) Select(selected_);
+  if (std::exchange(closed_, false) && !DroppedDown()) Select(selected_);
 }
 
 // Sets the list's selection without a pick; the edit field keeps its text and caret.

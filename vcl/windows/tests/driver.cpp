@@ -186,6 +186,7 @@ int Selected(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GE
 int Count(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GETCOUNT, 0, 0)); }
 
 int DroppedRows(TComboBox& box) {
+  Reach(box);
   input::Press(VK_F4);
   RECT list;
   GetWindowRect(PartsOf(box).hwndList, &list);

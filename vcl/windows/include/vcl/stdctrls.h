@@ -43,6 +43,7 @@ class TComboBox : public TControl {
   std::string held_;        // the text the box holds: typed, picked or set by the program
   int selected_ = -1;       // the item last picked, until the list is emptied
   bool keyMoving_ = false;  // while the system handles an arrow key
+  bool closed_ = false;     // the list has closed since the box last settled
   int closedHeight_ = 0;
 };
 
