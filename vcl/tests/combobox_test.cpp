@@ -24,10 +24,6 @@ class ComboBoxTest : public testing::Test {
     button->OnClick = [this](TObject*) { events.push_back("button"); };
   }
 
-  void TearDown() override {
-    if (driver::Dropped(*box)) driver::Press(*box, Escape);
-  }
-
   void Record(const std::string& event, TObject* sender) {
     EXPECT_EQ(sender, static_cast<TObject*>(box));
     events.push_back(event + ":" + box->Text());

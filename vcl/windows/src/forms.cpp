@@ -163,9 +163,9 @@ TForm::Scale TForm::ScaleAt(UINT dpi) const {
   return {measured, TextHeight};
 }
 
-// The window's size with its frame, as the system draws the frame at the given pixels per inch.
-SIZE TForm::OuterSize(UINT dpi) const {
-  const Scale scale = ScaleAt(dpi);
+// The window's size at the scale, with its frame as the system draws it at the given pixels per
+// inch.
+SIZE TForm::OuterSize(UINT dpi, Scale scale) const {
   RECT outer{0, 0, MulDiv(ClientWidth, scale.numerator, scale.denominator),
              MulDiv(ClientHeight, scale.numerator, scale.denominator)};
   AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
@@ -175,7 +175,8 @@ SIZE TForm::OuterSize(UINT dpi) const {
 
 // Places and sizes everything for the given pixels per inch.
 void TForm::Layout(UINT dpi) {
-  const auto [numerator, denominator] = ScaleAt(dpi);
+  const Scale scale = ScaleAt(dpi);
+  const auto [numerator, denominator] = scale;
   std::vector<HFONT> fonts{MakeFont(Font, numerator, denominator)};
   for (const auto& control : controls_) {
     HFONT font = fonts.front();
@@ -189,7 +190,7 @@ void TForm::Layout(UINT dpi) {
   }
   for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
 
-  const SIZE outer = OuterSize(dpi);
+  const SIZE outer = OuterSize(dpi, scale);
   SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -241,7 +242,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDPISCALEDSIZE:
       // The system would scale the window's size with the pixels per inch; the text-height rule
       // scales it with the text.
-      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam));
+      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam), ScaleAt(UINT(wParam)));
       return TRUE;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -278,8 +279,9 @@ void Dispatch(MSG& message) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  // What the system does unannounced follows a key or a button, not a move of the pointer.
   const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
-                     (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+                     (message.message > WM_MOUSEMOVE && message.message <= WM_MOUSELAST);
   if (input) {
     for (TForm* each : liveForms) each->Settled();
   }

@@ -172,12 +172,7 @@ bool Dropped(const TComboBox& box) { return box.DroppedDown(); }
 std::vector<std::string> Items(const TComboBox& box) {
   std::vector<std::string> items;
   items.reserve(std::size_t(Count(box)));
-  for (int row = 0; row < Count(box); ++row) {
-    std::wstring text(SendMessageW(box.Handle(), CB_GETLBTEXTLEN, row, 0) + 1, L'\0');
-    text.resize(size_t(
-        SendMessageW(box.Handle(), CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
-    items.push_back(Utf8(text));
-  }
+  for (int row = 0; row < Count(box); ++row) items.push_back(box.ItemText(row));
   return items;
 }
 

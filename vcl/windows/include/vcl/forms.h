@@ -70,7 +70,7 @@ class TForm : public TComponent {
     int denominator;
   };
   Scale ScaleAt(UINT dpi) const;
-  SIZE OuterSize(UINT dpi) const;
+  SIZE OuterSize(UINT dpi, Scale scale) const;
   void Layout(UINT dpi);
   TControl* ControlOf(HWND window) const;
 

@@ -17,6 +17,7 @@ class TComboBox : public TControl {
 
   void SetText(std::string_view text);
   bool DroppedDown() const;
+  std::string ItemText(int index) const;
 
   TComboBoxItems Items{*this};
   TNotifyEvent OnChange;
@@ -37,7 +38,6 @@ class TComboBox : public TControl {
   void SizeList();
   void Select(int index);
   void ShowHeldText(DWORD caretStart, DWORD caretEnd);
-  std::string ItemText(int index) const;
 
   HWND field_;              // the edit field
   std::string held_;        // the text the box holds: typed, picked or set by the program
