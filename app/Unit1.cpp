@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "form1_description.h"
 #include "postal/postal.h"
-#include "ui_Unit1.h"
 
 namespace {
 
@@ -29,16 +29,14 @@ void Apply(TForm1& form, const postal::Effect& effect) {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-  Ui::TForm1 description;
-  description.setupUi(this);
-  ComboBox1 = description.ComboBox1;
-  ComboBox2 = description.ComboBox2;
-  Edit1 = description.Edit1;
-  Button1 = description.Button1;
-  Label1 = description.Label1;
-  Button2 = description.Button2;
-  Loaded();
+TForm1::TForm1(TComponent* Owner)
+    : TForm(Owner, kForm1Description),
+      ComboBox1(vcl::FindControl<TComboBox>(*this, "ComboBox1")),
+      ComboBox2(vcl::FindControl<TComboBox>(*this, "ComboBox2")),
+      Edit1(vcl::FindControl<TEdit>(*this, "Edit1")),
+      Button1(vcl::FindControl<TButton>(*this, "Button1")),
+      Label1(vcl::FindControl<TLabel>(*this, "Label1")),
+      Button2(vcl::FindControl<TButton>(*this, "Button2")) {
   for (const postal::CountyRecord& county : postal::PostalDirectory())
     ComboBox1->Items.Add(county.name);
 

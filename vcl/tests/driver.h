@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vcl/combobox_keys.h"
+#include "vcl/description.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 
@@ -14,6 +15,48 @@
 // driver turns these actions into its platform's real events (Qt Test's on Qt, SendInput under
 // Windows) and reads back what the user would see.
 namespace driver {
+
+inline constexpr TControlDescription kWindowControls[] = {
+    {.Class = TControlClass::TComboBox,
+     .Name = "Box",
+     .Left = 5,
+     .Top = 5,
+     .Width = 120,
+     .Height = 24,
+     .TabOrder = 0},
+    {.Class = TControlClass::TButton,
+     .Name = "Button",
+     .Left = 150,
+     .Top = 5,
+     .Width = 60,
+     .Height = 24,
+     .TabOrder = 1},
+    {.Class = TControlClass::TEdit,
+     .Name = "Edit",
+     .Left = 5,
+     .Top = 40,
+     .Width = 120,
+     .Height = 24,
+     .TabOrder = 2,
+     .ReadOnly = true},
+    {.Class = TControlClass::TButton,
+     .Name = "Second",
+     .Left = 150,
+     .Top = 40,
+     .Width = 60,
+     .Height = 24,
+     .TabOrder = 3},
+};
+
+inline constexpr TFormDescription kWindowDescription = {
+    .Name = "Window",
+    .Left = 100,
+    .Top = 100,
+    .ClientWidth = 300,
+    .ClientHeight = 100,
+    .Font = {.Name = "MS Sans Serif", .Height = -13},
+    .Controls = kWindowControls,
+};
 
 // A shown form with, in the tab order, a combo box, a button, a read-only text box and a second
 // button; the keyboard focus is in the combo box.

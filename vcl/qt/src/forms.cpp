@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/forms.h"
 
-#include <QChildEvent>
+#include "vcl/stdctrls.h"
+
 #include <QCloseEvent>
-#include <QDynamicPropertyChangeEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -23,14 +23,6 @@ namespace {
 TApplication theApplication;
 std::unique_ptr<QApplication> platform;
 
-// What the description says in the class library's terms, as dynamic properties.
-constexpr char kLeft[] = "left";
-constexpr char kTop[] = "top";
-constexpr char kBorderStyle[] = "borderStyle";
-constexpr char kTextHeight[] = "textHeight";
-constexpr char kFontHeight[] = "fontHeight";
-constexpr char kFontColor[] = "fontColor";
-
 // The class library rounds scaled sizes to the nearest pixel.
 int MulDiv(int value, int numerator, int denominator) {
   return (value * numerator + denominator / 2) / denominator;
@@ -38,39 +30,71 @@ int MulDiv(int value, int numerator, int denominator) {
 
 // Local faces for the class library's fonts; Chinese text falls back to the Ming face. Naming
 // them directly spares the font matcher a search for faces that are not there.
-QStringList LocalFaces(const QStringList& families) {
-  static const std::map<QString, QStringList> faces = {
+QStringList LocalFaces(std::string_view name) {
+  static const std::map<std::string_view, QStringList> faces = {
       {"MS Sans Serif", {"DejaVu Sans", "AR PL UMing TW"}},
       {"MS Serif", {"Liberation Serif", "AR PL UMing TW"}},
       {"新細明體", {"AR PL UMing TW"}},
   };
-  QStringList local;
-  for (const QString& family : families) {
-    const auto found = faces.find(family);
-    local += found == faces.end() ? QStringList{family} : found->second;
-  }
-  return local;
+  const auto found = faces.find(name);
+  return found == faces.end() ? QStringList{QString::fromUtf8(name)} : found->second;
 }
 
-// A font's height or colour from the description. A negative height is the character height in
-// pixels; a positive one is in points.
-void ApplyFontProperty(QWidget& widget, const QByteArray& name) {
-  const QVariant value = widget.property(name);
-  if (name == kFontHeight) {
-    QFont font = widget.font();
-    font.setFamilies(LocalFaces(font.families()));
-    if (value.toInt() < 0)
-      font.setPixelSize(-value.toInt());
-    else
-      font.setPointSize(value.toInt());
-    widget.setFont(font);
-  } else if (name == kFontColor) {
-    QPalette palette = widget.palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-      palette.setColor(role, value.value<QColor>());
-    widget.setPalette(palette);
+// A described font on the widget: its face, height, style and colour. The window text colour is
+// the theme's, which the widget has already.
+void ApplyFont(QWidget& widget, const TFontDescription& described) {
+  QFont font;
+  font.setFamilies(LocalFaces(described.Name));
+  if (described.Height < 0)
+    font.setPixelSize(-described.Height);
+  else if (described.Height > 0)
+    font.setPointSize(described.Height);
+  if (described.Underline) font.setUnderline(true);
+  widget.setFont(font);
+  if (described.Color == clWindowText) return;
+  if ((described.Color & kSystemColor) != 0)
+    throw Exception("The window's description names a system colour that only Windows has");
+  const QColor color(int(described.Color & 0xFF), int(described.Color >> 8 & 0xFF),
+                     int(described.Color >> 16 & 0xFF));
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    palette.setColor(role, color);
+  widget.setPalette(palette);
+}
+
+// A control of the description, made on the form, with its place, size, font and text. Its
+// font is set before it first measures its text: each change of font would make it measure again.
+QWidget* MakeControl(TForm& form, const TControlDescription& described) {
+  const QString text = QString::fromUtf8(described.Text);
+  QWidget* control = nullptr;
+  switch (described.Class) {
+    case TControlClass::TLabel:
+      control = new TLabel(&form);
+      break;
+    case TControlClass::TComboBox:
+      control = new TComboBox(&form);
+      break;
+    case TControlClass::TEdit:
+      control = new TEdit(&form);
+      break;
+    case TControlClass::TButton:
+      control = new TButton(&form);
+      break;
   }
+  control->setObjectName(QString::fromUtf8(described.Name));
+  control->setGeometry(described.Left, described.Top, described.Width, described.Height);
+  if (described.Font) ApplyFont(*control, *described.Font);
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+  if (auto* button = qobject_cast<QPushButton*>(control)) button->setText(text);
+  if (auto* box = dynamic_cast<TComboBox*>(control)) box->SetText(described.Text);
+  if (auto* edit = dynamic_cast<TEdit*>(control)) {
+    edit->SetText(described.Text);
+    edit->setReadOnly(described.ReadOnly);
+  }
+  control->setAccessibleName(QString::fromUtf8(described.AccessibleName));
+  control->setAccessibleDescription(QString::fromUtf8(described.AccessibleDescription));
+  return control;
 }
 
 // Scales the client size, and every control's place, size and font, by numerator/denominator.
@@ -143,48 +167,44 @@ TApplication* Application = &theApplication;
 
 TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {}
 
-void TForm::Close() { close(); }
+TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Owner) {
+  vcl::CheckDescription(description);
+  setObjectName(QString::fromUtf8(description.Name));
+  setWindowTitle(QString::fromUtf8(description.Caption));
+  resize(description.ClientWidth, description.ClientHeight);
+  // The form's font and language first: its controls take them on as they are made.
+  ApplyFont(*this, description.Font);
+  if (!description.Language.empty()) setLocale(QLocale(QString::fromUtf8(description.Language)));
+  for (const TControlDescription& control : description.Controls) MakeControl(*this, control);
+  QWidget* earlier = nullptr;
+  vcl::ForEachInTabOrder(description, [this, &earlier](const TControlDescription& control) {
+    QWidget* later = findChild<QWidget*>(QString::fromUtf8(control.Name));
+    if (earlier != nullptr) setTabOrder(earlier, later);
+    earlier = later;
+  });
 
-// How the description's settings take effect. uic sets each of the class library's settings as a
-// dynamic property of the control right after creating it, before the next control exists. The
-// form watches every child it gets, and applies a font setting as soon as it is set, before the
-// control first measures its text: each change of font would make it measure again. The form's
-// own settings (place, border, text height) wait for Loaded, once every control exists.
-bool TForm::event(QEvent* event) {
-  if (event->type() == QEvent::ChildAdded) {
-    static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-  } else if (event->type() == QEvent::DynamicPropertyChange) {
-    ApplyFontProperty(*this, static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName());
-  }
-  return QWidget::event(event);
-}
-
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType())
-    ApplyFontProperty(*static_cast<QWidget*>(watched),
-                      static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName());
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm::Loaded() {
-  // Designed where a "0" of the form's font was textHeight pixels high: where it is not, the
+  // Designed where a "0" of the form's font was TextHeight pixels high: where it is not, the
   // window and its controls grow or shrink with the text.
-  const int designed = property(kTextHeight).toInt();
   const int measured = QFontMetrics(font()).height();
-  if (designed > 0 && measured != designed) ScaleForm(*this, measured, designed);
+  if (description.TextHeight > 0 && measured != description.TextHeight)
+    ScaleForm(*this, measured, description.TextHeight);
 
   // The place is in screen pixels; Qt places windows in its own, scaled ones.
-  if (property(kLeft).isValid()) {
-    const qreal ratio = devicePixelRatioF();
-    move(qRound(property(kLeft).toInt() / ratio), qRound(property(kTop).toInt() / ratio));
-  }
-  if (testAttribute(Qt::WA_SetLocale)) UseQtTextsIn(*this, locale());
-  if (property(kBorderStyle).toString() == "bsSingle") {
+  const qreal ratio = devicePixelRatioF();
+  move(qRound(description.Left / ratio), qRound(description.Top / ratio));
+  if (!description.Language.empty()) UseQtTextsIn(*this, locale());
+  if (description.BorderStyle == bsSingle) {
     setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
   }
+}
+
+void TForm::Close() { close(); }
+
+TComponent* TForm::FindComponent(std::string_view name) const {
+  return dynamic_cast<TComponent*>(findChild<QWidget*>(QString::fromUtf8(name)));
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

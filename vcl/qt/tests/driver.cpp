@@ -67,17 +67,16 @@ Qt::KeyboardModifiers QtModifiers(const vcl::Modifiers& held) {
 
 }  // namespace
 
-Window::Window() : form_(std::make_unique<TForm>(nullptr)) {
-  box = new TComboBox(form_.get());
-  button = new TButton(form_.get());
-  edit = new TEdit(form_.get());
-  second = new TButton(form_.get());
-  form_->resize(300, 100);
-  box->setGeometry(5, 5, 120, 24);
-  button->setGeometry(150, 5, 60, 24);
-  edit->setGeometry(5, 40, 120, 24);
-  edit->setReadOnly(true);
-  second->setGeometry(150, 40, 60, 24);
+Window::Window()
+    : box(nullptr),
+      button(nullptr),
+      edit(nullptr),
+      second(nullptr),
+      form_(std::make_unique<TForm>(nullptr, kWindowDescription)) {
+  box = vcl::FindControl<TComboBox>(*form_, "Box");
+  button = vcl::FindControl<TButton>(*form_, "Button");
+  edit = vcl::FindControl<TEdit>(*form_, "Edit");
+  second = vcl::FindControl<TButton>(*form_, "Second");
   form_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   box->setFocus();

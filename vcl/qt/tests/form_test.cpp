@@ -11,25 +11,45 @@
 
 namespace {
 
-// A form described in the class library's terms, as a description compiled by uic would set it.
+// A form described in the class library's terms, its fonts all of one family.
 class DescribedForm : public TForm {
  public:
-  explicit DescribedForm(const char* family) : TForm(nullptr) {
-    resize(221, 76);
-    setFont(QFont(family));
-    setProperty("fontHeight", -11);
-    setProperty("textHeight", 13);
-    setProperty("borderStyle", "bsSingle");
-    setProperty("left", 325);
-    setProperty("top", 143);
-    box->setGeometry(5, 5, 100, 24);
-    box->setProperty("fontHeight", -13);
-    button->setGeometry(168, 36, 44, 24);
-    Loaded();
-  }
+  explicit DescribedForm(const char* family)
+      : TForm(nullptr, Describe(family)),
+        box(vcl::FindControl<TComboBox>(*this, "Box")),
+        button(vcl::FindControl<TButton>(*this, "Button")) {}
 
-  TComboBox* box = new TComboBox(this);
-  TButton* button = new TButton(this);
+  TComboBox* box;
+  TButton* button;
+
+ private:
+  static TFormDescription Describe(const char* family) {
+    static TControlDescription controls[] = {
+        {.Class = TControlClass::TComboBox,
+         .Name = "Box",
+         .Left = 5,
+         .Top = 5,
+         .Width = 100,
+         .Height = 24,
+         .TabOrder = 0},
+        {.Class = TControlClass::TButton,
+         .Name = "Button",
+         .Left = 168,
+         .Top = 36,
+         .Width = 44,
+         .Height = 24,
+         .TabOrder = 1},
+    };
+    controls[0].Font = TFontDescription{.Name = family, .Height = -13};
+    return {.Left = 325,
+            .Top = 143,
+            .ClientWidth = 221,
+            .ClientHeight = 76,
+            .BorderStyle = bsSingle,
+            .Font = {.Name = family, .Height = -11},
+            .TextHeight = 13,
+            .Controls = controls};
+  }
 };
 
 // The height of a line of `family` at `pixels`, once the face is known to be there.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "vcl/stdctrls.h"
 
 namespace {
 
@@ -105,17 +106,43 @@ DWORD StyleFor(TFormBorderStyle border) {
   return WS_OVERLAPPEDWINDOW;
 }
 
+// The language of the system's own texts in the program's windows (the edit fields' menu, message
+// boxes), where the system has them in that language.
+void UseLanguage(std::string_view language) {
+  std::wstring name = Utf16(language);
+  std::ranges::replace(name, L'_', L'-');
+  const LCID locale = LocaleNameToLCID(name.c_str(), 0);
+  if (locale != 0) SetThreadUILanguage(LANGIDFROMLCID(locale));
+}
+
 }  // namespace
 
 TApplication* Application = &theApplication;
 
 TForm::TForm(TComponent* /*Owner*/) {
   RegisterFormClass();
-  handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(BorderStyle), CW_USEDEFAULT, CW_USEDEFAULT,
+  handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(bsSizeable), CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw Exception("Unable to create the window");
   liveForms.push_back(this);
+}
+
+TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Owner) {
+  vcl::CheckDescription(description);
+  font_ = TFont(description.Font);
+  clientSize_ = {description.ClientWidth, description.ClientHeight};
+  textHeight_ = description.TextHeight;
+  for (const TControlDescription& control : description.Controls) MakeControl(control);
+  // The tab order is the order of the windows: each goes right after the one before it.
+  HWND earlier = nullptr;
+  vcl::ForEachInTabOrder(description, [this, &earlier](const TControlDescription& control) {
+    const HWND later = static_cast<TControl*>(FindComponent(control.Name))->Handle();
+    if (earlier != nullptr)
+      SetWindowPos(later, earlier, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    earlier = later;
+  });
+  Loaded(description);
 }
 
 TForm::~TForm() {
@@ -128,20 +155,53 @@ TForm::~TForm() {
 
 void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
 
-void TForm::SetTabOrder(TControl* earlier, TControl* later) {
-  SetWindowPos(later->Handle(), earlier->Handle(), 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+TComponent* TForm::FindComponent(std::string_view name) const {
+  const auto found = std::ranges::find(controls_, name, [](const auto& c) { return c->Name; });
+  return found == controls_.end() ? nullptr : found->get();
 }
 
-void TForm::Loaded() {
-  SetWindowLongPtrW(handle_, GWL_STYLE, LONG_PTR(StyleFor(BorderStyle)));
-  SetWindowTextW(handle_, Utf16(Caption).c_str());
+void TForm::MakeControl(const TControlDescription& described) {
+  TControl* control = nullptr;
+  switch (described.Class) {
+    case TControlClass::TLabel:
+      control = &Create<TLabel>();
+      break;
+    case TControlClass::TComboBox:
+      control = &Create<TComboBox>();
+      break;
+    case TControlClass::TEdit: {
+      auto& edit = Create<TEdit>();
+      edit.SetReadOnly(described.ReadOnly);
+      control = &edit;
+      break;
+    }
+    case TControlClass::TButton:
+      control = &Create<TButton>();
+      break;
+  }
+  control->Name = described.Name;
+  control->SetBounds(described.Left, described.Top, described.Width, described.Height);
+  if (described.Font) {
+    control->Font = TFont(*described.Font);
+    control->ParentFont = false;
+  }
+  if (auto* box = dynamic_cast<TComboBox*>(control))
+    box->SetText(described.Text);
+  else
+    control->SetText(described.Text);
+  control->AccessibleName = described.AccessibleName;
+  control->AccessibleDescription = described.AccessibleDescription;
+}
+
+void TForm::Loaded(const TFormDescription& description) {
+  SetWindowLongPtrW(handle_, GWL_STYLE, LONG_PTR(StyleFor(description.BorderStyle)));
+  SetWindowTextW(handle_, Utf16(description.Caption).c_str());
   // The place is the outer corner, in the screen's pixels; the screen it is on gives the scale.
   // The new style's frame takes effect with it.
-  const UINT place = Left == CW_USEDEFAULT ? SWP_NOMOVE : 0;
-  SetWindowPos(handle_, nullptr, Left, Top, 0, 0,
-               place | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  SetWindowPos(handle_, nullptr, description.Left, description.Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   Layout(GetDpiForWindow(handle_));
+  if (!description.Language.empty()) UseLanguage(description.Language);
   for (const auto& control : controls_) {
     if (!control->AccessibleName.empty())
       SetAccessibleText(control->Handle(), PROPID_ACC_NAME, control->AccessibleName);
@@ -155,19 +215,19 @@ void TForm::Loaded() {
 // is not, the window and its controls grow or shrink with the text.
 TForm::Scale TForm::ScaleAt(UINT dpi) const {
   const Scale byDpi{int(dpi), kDesignedDpi};
-  if (TextHeight <= 0) return byDpi;
-  const HFONT measuring = MakeFont(Font, byDpi.numerator, byDpi.denominator, Use::Measuring);
+  if (textHeight_ <= 0) return byDpi;
+  const HFONT measuring = MakeFont(font_, byDpi.numerator, byDpi.denominator, Use::Measuring);
   const int measured = TextHeightOf(handle_, measuring);
   DeleteObject(measuring);
-  if (measured == MulDiv(TextHeight, byDpi.numerator, byDpi.denominator)) return byDpi;
-  return {measured, TextHeight};
+  if (measured == MulDiv(textHeight_, byDpi.numerator, byDpi.denominator)) return byDpi;
+  return {measured, textHeight_};
 }
 
 // The window's size at the scale, with its frame as the system draws it at the given pixels per
 // inch.
 SIZE TForm::OuterSize(UINT dpi, Scale scale) const {
-  RECT outer{0, 0, MulDiv(ClientWidth, scale.numerator, scale.denominator),
-             MulDiv(ClientHeight, scale.numerator, scale.denominator)};
+  RECT outer{0, 0, MulDiv(int(clientSize_.cx), scale.numerator, scale.denominator),
+             MulDiv(int(clientSize_.cy), scale.numerator, scale.denominator)};
   AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
                            DWORD(GetWindowLongPtrW(handle_, GWL_EXSTYLE)), dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
@@ -177,13 +237,13 @@ SIZE TForm::OuterSize(UINT dpi, Scale scale) const {
 void TForm::Layout(UINT dpi) {
   const Scale scale = ScaleAt(dpi);
   const auto [numerator, denominator] = scale;
-  std::vector<HFONT> fonts{MakeFont(Font, numerator, denominator)};
+  std::vector<HFONT> fonts{MakeFont(font_, numerator, denominator)};
   for (const auto& control : controls_) {
     HFONT font = fonts.front();
     if (!control->ParentFont) {
       TFont own = control->Font;
-      if (own.Name.empty()) own.Name = Font.Name;
-      if (own.Height == 0) own.Height = Font.Height;
+      if (own.Name.empty()) own.Name = font_.Name;
+      if (own.Height == 0) own.Height = font_.Height;
       font = fonts.emplace_back(MakeFont(own, numerator, denominator));
     }
     control->Place(numerator, denominator, font);
@@ -224,7 +284,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
       if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         const auto context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, ColorToRGB(control->ParentFont ? Font.Color : control->Font.Color));
+        SetTextColor(context, ColorToRGB(control->ParentFont ? font_.Color : control->Font.Color));
         SetBkColor(context, GetSysColor(control->Background()));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(control->Background()));
       }

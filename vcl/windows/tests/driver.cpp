@@ -65,19 +65,17 @@ void Reach(const TComboBox& box) {
 
 }  // namespace
 
-Window::Window() {
-  auto form = std::make_unique<TestForm>();
-  box = form->Create<TComboBox>();
-  button = form->Create<TButton>();
-  edit = form->Create<TEdit>();
-  second = form->Create<TButton>();
-  box->SetBounds(5, 5, 120, 24);
-  button->SetBounds(150, 5, 60, 24);
-  edit->SetBounds(5, 40, 120, 24);
-  edit->SetReadOnly(true);
-  second->SetBounds(150, 40, 60, 24);
-  form->Show(*box);
-  form_ = std::move(form);
+Window::Window()
+    : box(nullptr),
+      button(nullptr),
+      edit(nullptr),
+      second(nullptr),
+      form_(MakeTestForm(kWindowDescription)) {
+  box = vcl::FindControl<TComboBox>(*form_, "Box");
+  button = vcl::FindControl<TButton>(*form_, "Button");
+  edit = vcl::FindControl<TEdit>(*form_, "Edit");
+  second = vcl::FindControl<TButton>(*form_, "Second");
+  ShowWithFocus(*form_, *box);
 }
 
 Window::~Window() {

@@ -10,15 +10,22 @@ namespace {
 // Read-only or not, a text box is filled with the window colour and writes in the window text
 // colour, which a high-contrast theme sets.
 TEST(EditTest, PaintsInTheWindowColours) {
-  TestForm form;
-  auto* edit = form.Create<TEdit>();
-  edit->SetBounds(5, 5, 100, 24);
-  form.Show(*edit);
+  static constexpr TControlDescription kEdit[] = {{.Class = TControlClass::TEdit,
+                                                   .Name = "Edit",
+                                                   .Left = 5,
+                                                   .Top = 5,
+                                                   .Width = 100,
+                                                   .Height = 24,
+                                                   .TabOrder = 0}};
+  const std::unique_ptr<TForm> form =
+      MakeTestForm({.ClientWidth = 110, .ClientHeight = 34, .Controls = kEdit});
+  auto* edit = vcl::FindControl<TEdit>(*form, "Edit");
+  ShowWithFocus(*form, *edit);
   for (const bool readOnly : {true, false}) {
     edit->SetReadOnly(readOnly);
     const HDC context = GetDC(edit->Handle());
     const LRESULT brush =
-        SendMessageW(form.Handle(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+        SendMessageW(form->Handle(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
                      reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(edit->Handle()));
     EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_WINDOW)) << readOnly;
     EXPECT_EQ(GetBkColor(context), GetSysColor(COLOR_WINDOW)) << readOnly;

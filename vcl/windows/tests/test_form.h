@@ -1,26 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+
 #include "input.h"
 #include "vcl/forms.h"
 
-// A form for the tests, shown in front with the keyboard focus, as a user would have it.
-class TestForm : public TForm {
- public:
-  TestForm() : TForm(nullptr) {
-    Application->Initialize();
-    ClientWidth = 300;
-    ClientHeight = 100;
-    Left = 100;
-    Top = 100;
-    Font = {"MS Sans Serif", -13};
-  }
+// A form for the tests, its controls made as the program's are (the system's common controls
+// ready first).
+inline std::unique_ptr<TForm> MakeTestForm(const TFormDescription& description) {
+  Application->Initialize();
+  return std::make_unique<TForm>(nullptr, description);
+}
 
-  void Show(const TControl& focus) {
-    Loaded();
-    ShowWindow(Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(Handle());
-    SetFocus(focus.Handle());
-    input::Settle();
-  }
-};
+// Shows the form in front with the keyboard focus in `focus`, as a user would have it.
+inline void ShowWithFocus(TForm& form, const TControl& focus) {
+  ShowWindow(form.Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(form.Handle());
+  SetFocus(focus.Handle());
+  input::Settle();
+}

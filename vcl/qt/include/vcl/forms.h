@@ -11,20 +11,20 @@
 
 #include "vcl/application.h"
 #include "vcl/classes.h"
+#include "vcl/description.h"
 
-// A top-level window built from a description. Closing the application's main form ends the
-// application.
+// A top-level window built from a description, or an empty one. Closing the application's main
+// form ends the application.
 class TForm : public QWidget, public TComponent {
  public:
   explicit TForm(TComponent* Owner);
+  TForm(TComponent* Owner, const TFormDescription& description);
 
   void Close();
+  // The control of the description with that name, or null.
+  TComponent* FindComponent(std::string_view name) const;
 
  protected:
-  // Applies what the description says of the whole window (the text-height scaling, place and
-  // border); called once the controls exist.
-  void Loaded();
-
   // Binds a handler method of the form to an event.
   template <class Form>
   TNotifyEvent Bind(void (Form::*handler)(TObject*)) {
@@ -32,7 +32,5 @@ class TForm : public QWidget, public TComponent {
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
   }
 
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 };

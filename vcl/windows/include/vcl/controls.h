@@ -7,19 +7,22 @@
 #include <string_view>
 
 #include "vcl/classes.h"
+#include "vcl/description.h"
 
 class TForm;
 
-// A colour as the class library has it: a red, green and blue value, or one of the system's
-// colours, which follow the user's theme.
-using TColor = COLORREF;
-constexpr TColor kSystemColor = 0x80000000;
-constexpr TColor clWindowText = kSystemColor | COLOR_WINDOWTEXT;
 COLORREF ColorToRGB(TColor color);
 
 // A font as a description gives it. A negative height is the character height in pixels at
 // 96 dpi; a positive one is in points.
 struct TFont {
+  TFont() = default;
+  explicit TFont(const TFontDescription& described)
+      : Name(described.Name),
+        Height(described.Height),
+        Color(described.Color),
+        Underline(described.Underline) {}
+
   std::string Name;
   int Height = 0;
   TColor Color = clWindowText;
@@ -32,6 +35,9 @@ class TControl : public TComponent {
   ~TControl() override;
 
   HWND Handle() const { return handle_; }
+
+  // The control's name in the form's description.
+  std::string Name;
 
   // The place and size from the description, in pixels at 96 dpi.
   void SetBounds(int left, int top, int width, int height);

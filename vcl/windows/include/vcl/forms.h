@@ -7,45 +7,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vcl/application.h"
 #include "vcl/classes.h"
 #include "vcl/controls.h"
+#include "vcl/description.h"
 
-enum TFormBorderStyle { bsSizeable, bsSingle };
-
-// A top-level window of the system, built from a description. Closing the application's main
-// form ends the application.
+// A top-level window of the system, built from a description, or an empty one. Closing the
+// application's main form ends the application.
 class TForm : public TComponent {
  public:
   explicit TForm(TComponent* Owner);
+  TForm(TComponent* Owner, const TFormDescription& description);
   ~TForm() override;
 
   HWND Handle() const { return handle_; }
   void Close();
-
-  // Makes a control of the form; the form owns it. The tab order is the order of making.
-  template <class Control>
-  Control* Create() {
-    auto control = std::make_unique<Control>(*this);
-    Control* made = control.get();
-    controls_.push_back(std::move(control));
-    return made;
-  }
-
-  // What the description says of the whole window; applied by Loaded.
-  std::string Caption;
-  TFont Font;
-  int ClientWidth = 0;
-  int ClientHeight = 0;
-  int Left = CW_USEDEFAULT;
-  int Top = CW_USEDEFAULT;
-  int TextHeight = 0;  // the height of the form font's text it was designed with, or 0
-  TFormBorderStyle BorderStyle = bsSizeable;
-
-  // Puts `later` right after `earlier` in the tab order.
-  static void SetTabOrder(TControl* earlier, TControl* later);
+  // The control of the description with that name, or null.
+  TComponent* FindComponent(std::string_view name) const;
 
   // Messages of the form; the user's input to its controls before the dialog manager sees it, and
   // once the system has handled it.
@@ -54,9 +35,6 @@ class TForm : public TComponent {
   void Settled();
 
  protected:
-  // Applies what the description says of the whole window; called once the controls exist.
-  void Loaded();
-
   // Binds a handler method of the form to an event.
   template <class Form>
   TNotifyEvent Bind(void (Form::*handler)(TObject*)) {
@@ -65,6 +43,17 @@ class TForm : public TComponent {
   }
 
  private:
+  template <class Control>
+  Control& Create() {
+    auto control = std::make_unique<Control>(*this);
+    Control& made = *control;
+    controls_.push_back(std::move(control));
+    return made;
+  }
+  void MakeControl(const TControlDescription& described);
+  // Applies what the description says of the whole window, once the controls exist.
+  void Loaded(const TFormDescription& description);
+
   struct Scale {
     int numerator;
     int denominator;
@@ -75,6 +64,9 @@ class TForm : public TComponent {
   TControl* ControlOf(HWND window) const;
 
   HWND handle_ = nullptr;
+  TFont font_;
+  SIZE clientSize_{};
+  int textHeight_ = 0;  // the height of the form font's text it was designed with, or 0
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<HFONT> fonts_;  // the fonts of the current layout, the form's first
   HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
