@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vcl/combobox_keys.h"
@@ -128,7 +129,11 @@ int Caret(const TComboBox& box);
 void LimitList(TComboBox& box, int capacity);
 
 // What a platform may be unable to show, and why; null where it can.
-enum class Limit { ChineseTypedIntoADroppedList, ReleaseOffTheListPicksNothing };
+enum class Limit {
+  ChineseTypedIntoADroppedList,
+  ReleaseOffTheListPicksNothing,
+  AccessibleNamesAndDescriptions
+};
 const char* CannotShow(Limit limit);
 
 // Keys that press a button, or do nothing, where the focus is.
@@ -139,6 +144,39 @@ void Press(TEdit& edit, ButtonKey key);
 void HoldEnter(TButton& button);
 // Tab or Shift+Tab wherever the focus is.
 void PressTab(bool backwards = false);
+
+// What the platform shows of a form: its caption, its outer top-left corner on the screen, in
+// the screen's pixels, and its client area's size.
+struct FormShown {
+  std::string caption;
+  int left;
+  int top;
+  int clientWidth;
+  int clientHeight;
+};
+FormShown ShownOf(const TForm& form);
+// The height of a line of the form's own font, in pixels.
+int TextHeightOf(const TForm& form);
+
+// What the platform shows of the control that the form's description names: its place and size
+// in the client area, its font's character height in pixels, whether it is underlined, the
+// colour it draws its text in (0x00BBGGRR), its text, and whether the user can change it.
+struct ControlShown {
+  int left;
+  int top;
+  int width;
+  int height;
+  int fontPixels;
+  bool underline;
+  TColor color;
+  std::string text;
+  bool readOnly;
+};
+ControlShown ShownOf(const TForm& form, std::string_view name);
+// A colour as the platform draws it: the theme's for a system colour.
+TColor Drawn(TColor color);
+// What screen readers hear of the control: its name and its description.
+std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name);
 
 void Focus(TButton& button);
 bool HasFocus(const TComboBox& box);  // the box or its dropped list

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStringListModel>
 #include <QTest>
@@ -214,6 +217,69 @@ class LimitedList : public QStringListModel {
 void LimitList(TComboBox& box, int capacity) { box.setModel(new LimitedList(capacity, &box)); }
 
 const char* CannotShow(Limit /*limit*/) { return nullptr; }
+
+namespace {
+
+QWidget& ControlOf(const TForm& form, std::string_view name) {
+  auto* control = form.findChild<QWidget*>(QString::fromUtf8(name));
+  if (control == nullptr) throw Exception("no control " + std::string(name));
+  return *control;
+}
+
+TColor ColorOf(const QColor& color) {
+  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+}
+
+}  // namespace
+
+FormShown ShownOf(const TForm& form) {
+  const qreal ratio = form.devicePixelRatioF();
+  return {form.windowTitle().toStdString(), qRound(form.x() * ratio), qRound(form.y() * ratio),
+          form.width(), form.height()};
+}
+
+int TextHeightOf(const TForm& form) { return QFontMetrics(form.font()).height(); }
+
+ControlShown ShownOf(const TForm& form, std::string_view name) {
+  QWidget& control = ControlOf(form, name);
+  const QRect place = control.geometry();
+  ControlShown shown{place.x(),
+                     place.y(),
+                     place.width(),
+                     place.height(),
+                     QFontInfo(control.font()).pixelSize(),
+                     control.font().underline(),
+                     0,
+                     "",
+                     false};
+  QPalette::ColorRole role = QPalette::WindowText;
+  if (auto* label = qobject_cast<QLabel*>(&control)) {
+    shown.text = label->text().toStdString();
+  } else if (auto* button = qobject_cast<QPushButton*>(&control)) {
+    shown.text = button->text().toStdString();
+    role = QPalette::ButtonText;
+  } else if (auto* box = qobject_cast<QComboBox*>(&control)) {
+    shown.text = box->currentText().toStdString();
+    role = QPalette::Text;
+  } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+    shown.text = edit->text().toStdString();
+    shown.readOnly = edit->isReadOnly();
+    role = QPalette::Text;
+  }
+  shown.color = ColorOf(control.palette().color(role));
+  return shown;
+}
+
+TColor Drawn(TColor color) {
+  return color == clWindowText ? ColorOf(QApplication::palette().color(QPalette::WindowText))
+                               : color;
+}
+
+std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name) {
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&ControlOf(form, name));
+  return {heard->text(QAccessible::Name).toStdString(),
+          heard->text(QAccessible::Description).toStdString()};
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "input.h"
 #include "test_form.h"
@@ -211,9 +212,35 @@ void LimitList(TComboBox& box, int capacity) {
   SetWindowSubclass(box.Handle(), Limited, 1, DWORD_PTR(capacity));
 }
 
+namespace {
+
+// Whether the system keeps what a program tells screen readers about its controls; Wine's oleacc
+// answers E_NOTIMPL.
+bool KeepsAnnotations() {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  IAccPropServices* services = nullptr;
+  HRESULT kept = E_FAIL;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    kept = services->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_HELP,
+                                    const_cast<wchar_t*>(L"?"));
+    services->Release();
+  }
+  DestroyWindow(window);
+  return SUCCEEDED(kept);
+}
+
+}  // namespace
+
 const char* CannotShow(Limit limit) {
   const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   switch (limit) {
+    case Limit::AccessibleNamesAndDescriptions:
+      return KeepsAnnotations() ? nullptr
+                                : "this system keeps no annotations of controls (Wine answers "
+                                  "E_NOTIMPL): that screen readers hear the described names and "
+                                  "descriptions only Windows can confirm";
     case Limit::ChineseTypedIntoADroppedList:
       return wine ? "Wine delivers a Chinese character typed into a dropped list twice; Windows "
                     "once"
@@ -269,5 +296,114 @@ bool HasFocus(const TComboBox& box) { return HoldsFocus(box.Handle()); }
 bool HasFocus(const TButton& button) { return HoldsFocus(button.Handle()); }
 
 bool HasFocus(const TEdit& edit) { return HoldsFocus(edit.Handle()); }
+
+namespace {
+
+TControl& ControlOf(const TForm& form, std::string_view name) {
+  auto* control = dynamic_cast<TControl*>(form.FindComponent(name));
+  if (control == nullptr) throw Exception("no control " + std::string(name));
+  return *control;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), int(text.size())));
+  return Utf8(text);
+}
+
+// The colour the control's text is drawn in: a push button's is the theme's button text, as the
+// system draws it; the others' is what the form gives when they are painted.
+TColor TextColorOf(const TForm& form, HWND control) {
+  const std::wstring kind = ClassOf(control);
+  if (kind == WC_BUTTONW) return GetSysColor(COLOR_BTNTEXT);
+  const bool editable =
+      (kind == WC_EDITW && (GetWindowLongPtrW(control, GWL_STYLE) & ES_READONLY) == 0) ||
+      kind == WC_COMBOBOXW;
+  const HDC context = GetDC(control);
+  SendMessageW(form.Handle(), editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+               reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control));
+  const COLORREF color = GetTextColor(context);
+  ReleaseDC(control, context);
+  return color;
+}
+
+// IAccessible's interface identifier, which both of mingw-w64's libraries that hold it define.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+}  // namespace
+
+FormShown ShownOf(const TForm& form) {
+  RECT outer{};
+  GetWindowRect(form.Handle(), &outer);
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  return {TextOf(form.Handle()), int(outer.left), int(outer.top), int(client.right),
+          int(client.bottom)};
+}
+
+int TextHeightOf(const TForm& form) {
+  // The face the description names, not the Chinese face the form draws its texts in.
+  LOGFONTW described{};
+  GetObjectW(HGDIOBJ(SendMessageW(form.Handle(), WM_GETFONT, 0, 0)), sizeof described, &described);
+  described.lfCharSet = DEFAULT_CHARSET;
+  const HFONT font = CreateFontIndirectW(&described);
+  const HDC context = GetDC(form.Handle());
+  const HGDIOBJ old = SelectObject(context, font);
+  SIZE size{};
+  GetTextExtentPoint32W(context, L"0", 1, &size);
+  SelectObject(context, old);
+  ReleaseDC(form.Handle(), context);
+  DeleteObject(font);
+  return int(size.cy);
+}
+
+ControlShown ShownOf(const TForm& form, std::string_view name) {
+  const HWND control = ControlOf(form, name).Handle();
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&place), 2);
+  LOGFONTW font{};
+  GetObjectW(HGDIOBJ(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  const bool readOnly =
+      ClassOf(control) == WC_EDITW && (GetWindowLongPtrW(control, GWL_STYLE) & ES_READONLY) != 0;
+  return {int(place.left),
+          int(place.top),
+          int(place.right - place.left),
+          int(place.bottom - place.top),
+          int(-font.lfHeight),
+          font.lfUnderline != 0,
+          TextColorOf(form, control),
+          TextOf(control),
+          readOnly};
+}
+
+TColor Drawn(TColor color) { return ColorToRGB(color); }
+
+std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(ControlOf(form, name).Handle(), DWORD(OBJID_CLIENT),
+                                        kAccessible, reinterpret_cast<void**>(&object))))
+    return {};
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR heardName = nullptr;
+  BSTR description = nullptr;
+  object->get_accName(self, &heardName);
+  object->get_accDescription(self, &description);
+  std::pair<std::string, std::string> heard{heardName != nullptr ? Utf8(heardName) : "",
+                                            description != nullptr ? Utf8(description) : ""};
+  SysFreeString(heardName);
+  SysFreeString(description);
+  object->Release();
+  return heard;
+}
 
 }  // namespace driver

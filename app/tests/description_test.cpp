@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The window as its description says, read back from the platform: nothing in the description is
+// lost on its way to the screen.
+#include <string>
+
+#include "driver.h"
+#include "form1_description.h"
+#include "window.h"
+
+namespace {
+
+constexpr const char* kScaled =
+    "the form's face measures another text height, so the window is scaled: install the fonts "
+    "that scripts/install-deps.sh names";
+
+TEST_F(WindowTest, ShowsTheFormAsDescribed) {
+  ASSERT_EQ(driver::TextHeightOf(form), kForm1Description.TextHeight) << kScaled;
+  const driver::FormShown shown = driver::ShownOf(form);
+  EXPECT_EQ(shown.caption, kForm1Description.Caption);
+  // Where the platform scales by a fraction, the nearest place it can reach.
+  EXPECT_NEAR(shown.left, kForm1Description.Left, 1);
+  EXPECT_NEAR(shown.top, kForm1Description.Top, 1);
+  EXPECT_EQ(shown.clientWidth, kForm1Description.ClientWidth);
+  EXPECT_EQ(shown.clientHeight, kForm1Description.ClientHeight);
+}
+
+TEST_F(WindowTest, ShowsEveryControlAsDescribed) {
+  ASSERT_EQ(driver::TextHeightOf(form), kForm1Description.TextHeight) << kScaled;
+  for (const TControlDescription& row : kForm1Description.Controls) {
+    SCOPED_TRACE(std::string(row.Name));
+    const driver::ControlShown shown = driver::ShownOf(form, row.Name);
+    EXPECT_EQ(shown.left, row.Left);
+    EXPECT_EQ(shown.top, row.Top);
+    // A label's size follows its caption, and the system may give a drop-down box the height of
+    // its font (Windows does): those sizes are the platform's.
+    if (row.Class != TControlClass::TLabel) {
+      EXPECT_EQ(shown.width, row.Width);
+    }
+    if (row.Class != TControlClass::TLabel && row.Class != TControlClass::TComboBox) {
+      EXPECT_EQ(shown.height, row.Height);
+    }
+    const TFontDescription& font = row.Font.value_or(kForm1Description.Font);
+    ASSERT_LT(font.Height, 0) << "the window's fonts are described in pixels";
+    EXPECT_EQ(shown.fontPixels, -font.Height);
+    EXPECT_EQ(shown.underline, font.Underline);
+    EXPECT_EQ(shown.color, driver::Drawn(font.Color));
+    EXPECT_EQ(shown.text, row.Text);
+    EXPECT_EQ(shown.readOnly, row.ReadOnly);
+  }
+}
+
+TEST_F(WindowTest, ScreenReadersHearTheDescribedNames) {
+  if (const char* why = driver::CannotShow(driver::Limit::AccessibleNamesAndDescriptions))
+    GTEST_SKIP() << why;
+  for (const TControlDescription& row : kForm1Description.Controls) {
+    SCOPED_TRACE(std::string(row.Name));
+    const auto [name, description] = driver::HeardOf(form, row.Name);
+    // Without a name of its own, a label or a button is known by its caption.
+    if (!row.AccessibleName.empty()) {
+      EXPECT_EQ(name, row.AccessibleName);
+    } else if (row.Class == TControlClass::TLabel || row.Class == TControlClass::TButton) {
+      EXPECT_EQ(name, row.Text);
+    }
+    EXPECT_EQ(description, row.AccessibleDescription);
+  }
+}
+
+}  // namespace
