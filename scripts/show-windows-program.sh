@@ -2,19 +2,24 @@
 # The Windows program under Wine on the X display in DISPLAY: starts it, waits until its window
 # can be seen, saves a screenshot of the window if asked, then ends it as a user does, with a
 # click on 結束, and checks that it exits with code 0. Fails if any step fails. LIST_BUTTONS is
-# the helper that tells where the window's buttons are.
+# the helper that tells where the window's buttons are. Runs in WINEPREFIX if one is given.
 #   show-windows-program.sh PROGRAM.exe LIST_BUTTONS.exe [SCREENSHOT]
 set -eu
 program=$1
 list_buttons=$2
 screenshot=${3:-}
 scripts=$(dirname "$0")
-# One prefix for the program and the helper that looks at its window.
-WINEPREFIX=$(mktemp -d)
+# One prefix for the program and the helper that looks at its window: the given WINEPREFIX, or one
+# made for the run and removed after it.
+own_prefix=""
+if [ -z "${WINEPREFIX:-}" ]; then
+  WINEPREFIX=$(mktemp -d)
+  own_prefix=$WINEPREFIX
+fi
 export WINEPREFIX
 "$scripts/with-wine.sh" "$program" &
 quelvar=$!
-trap 'kill "$quelvar" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+trap 'kill "$quelvar" 2>/dev/null || true; wineserver -k 2>/dev/null || true; [ -z "$own_prefix" ] || rm -rf "$own_prefix"' EXIT
 # A new Wine prefix takes its time on a busy machine.
 id=$("$scripts/wait-for-window.sh" 60 "$quelvar" "$(basename "$program")" Quelvar)
 sleep 0.5 # let the first paint land

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test: the suite, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), the Windows program's tests under Wine, the
-# Windows zip, and a short fuzzing run of the core.
+# Windows installer and zip, and a short fuzzing run of the core.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
@@ -10,5 +10,5 @@ for preset in default asan windows; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
-scripts/windows-zip.sh
+scripts/windows-packages.sh
 scripts/fuzz.sh 60

@@ -4,8 +4,9 @@
 #   with-wine.sh PROGRAM.exe [ARGUMENT ...]
 set -eu
 export WINEDEBUG=-all
-# A new prefix would otherwise look for Wine's .NET and browser add-ons.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# A new prefix would otherwise look for Wine's .NET and browser add-ons, and Wine would copy the
+# Start-menu shortcuts that installers make into the desktop's own menu.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ -z "${WINEPREFIX:-}" ]; then
   WINEPREFIX=$(mktemp -d)
   export WINEPREFIX

@@ -112,6 +112,17 @@ TEST_F(WindowTest, ChineseTextsGetAFaceWithChinese) {
       << "no face with Chinese: install fonts-arphic-uming";
 }
 
+// The system's own texts in the window (the edit fields' menu, message boxes) come in the window's
+// language where the system has it.
+TEST_F(WindowTest, SystemTextsAreAskedForInTheWindowsLanguage) {
+  const LANGID chinese = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
+  if (GetThreadUILanguage() != chinese &&
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr)
+    GTEST_SKIP() << "Wine keeps no language of a thread's own (SetThreadUILanguage is a stub): "
+                    "that the system's texts come in Chinese only Windows can show";
+  EXPECT_EQ(GetThreadUILanguage(), chinese);
+}
+
 TEST_F(WindowTest, TabIntoTheCodeBoxSelectsItsText) {
   SetFocus(form.ComboBox2->Handle());
   input::Press(VK_TAB);
