@@ -19,7 +19,7 @@ fi
 export WINEPREFIX
 "$scripts/with-wine.sh" "$program" &
 quelvar=$!
-trap 'kill "$quelvar" 2>/dev/null || true; wineserver -k 2>/dev/null || true; [ -z "$own_prefix" ] || rm -rf "$own_prefix"' EXIT
+trap 'kill "$quelvar" 2>/dev/null || true; [ -z "$own_prefix" ] || { wineserver -k 2>/dev/null || true; rm -rf "$own_prefix"; }' EXIT
 # A new Wine prefix takes its time on a busy machine.
 id=$("$scripts/wait-for-window.sh" 60 "$quelvar" "$(basename "$program")" Quelvar)
 sleep 0.5 # let the first paint land

@@ -19,10 +19,11 @@ if [ -d /usr/share/wine/fonts ] && [ ! -e "$fonts/marlett.ttf" ]; then
   mkdir -p "$fonts"
   cp /usr/share/wine/fonts/* "$fonts/"
 fi
-if [ -n "${DISPLAY:-}" ]; then
+if [ -n "${DISPLAY:-}" ] && [ ! -e "$WINEPREFIX/.unmanaged" ]; then
   # Without a window manager on the display, Wine would wait two seconds for one each time a
   # window with a caption is hidden; it draws and places such windows itself instead.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  touch "$WINEPREFIX/.unmanaged"
 fi
 code=0
 wine "$@" || code=$?

@@ -11,12 +11,8 @@
 
 namespace {
 
-// The program, named by QUELVAR_PROGRAM.
-std::wstring Program() {
-  wchar_t path[MAX_PATH] = {};
-  GetEnvironmentVariableW(L"QUELVAR_PROGRAM", path, MAX_PATH);
-  return path;
-}
+// The built program, in the folder the tests run in.
+std::wstring Program() { return L"quelvar.exe"; }
 
 class ResourceTest : public testing::Test {
  protected:
