@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/forms.h"
 
+#include "qt_texts.h"
 #include "vcl/stdctrls.h"
 
 #include <QCloseEvent>
@@ -117,16 +118,6 @@ void ScaleForm(QWidget& form, int numerator, int denominator) {
               MulDiv(form.height(), numerator, denominator));
 }
 
-// Qt's own texts in the form (the edit fields' menu) read in the form's language, whatever the
-// desktop's. Without Qt's translations at hand they stay in English.
-void UseQtTextsIn(QObject& form, const QLocale& language) {
-  auto* texts = new QTranslator(&form);
-  if (texts->load(language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(texts);
-  else
-    delete texts;
-}
-
 // Qt ends the process with an abort when it can start no platform, after lines of its own. While
 // the platform starts, its lines are held back: the abort becomes one line and a failed start, and
 // otherwise they are let through.
@@ -163,6 +154,19 @@ void PassHeldMessages() {
 
 }  // namespace
 
+void UseQtTextsOf(const QWidget& widget) {
+  const QWidget& window = *widget.window();
+  if (!window.testAttribute(Qt::WA_SetLocale)) return;
+  const QString name = "qtbase_" + window.locale().name();
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
+  auto* texts = new QTranslator(application);
+  texts->setObjectName(name);
+  if (texts->load(window.locale(), "qtbase", "_",
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(texts);
+}
+
 TApplication* Application = &theApplication;
 
 TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {}
@@ -192,7 +196,6 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Own
   // The place is in screen pixels; Qt places windows in its own, scaled ones.
   const qreal ratio = devicePixelRatioF();
   move(qRound(description.Left / ratio), qRound(description.Top / ratio));
-  if (!description.Language.empty()) UseQtTextsIn(*this, locale());
   if (description.BorderStyle == bsSingle) {
     setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -250,6 +253,7 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
 
 void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
+  if (mainForm_ != nullptr) UseQtTextsOf(*mainForm_);
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(message), QMessageBox::Ok);
   box.exec();

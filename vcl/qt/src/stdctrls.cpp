@@ -16,6 +16,7 @@
 #include <limits>
 #include <utility>
 
+#include "qt_texts.h"
 #include "vcl/combobox_keys.h"
 
 namespace {
@@ -158,6 +159,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   lineEdit()->setValidator(new FirstLineOnly(this));
+  // Its menu needs Qt's texts in the window's language.
+  lineEdit()->installEventFilter(this);
   // The wheel over the box neither picks nor takes the focus.
   setFocusPolicy(Qt::StrongFocus);
   // activated and textEdited come from the user's actions only, never from the program's.
@@ -245,6 +248,7 @@ void TComboBox::showPopup() {
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::ContextMenu) UseQtTextsOf(*this);
   if (list_ == nullptr) return QComboBox::eventFilter(watched, event);
   if (watched == list_->parentWidget()) {
     if (event->type() == QEvent::Hide) RemovePlaceholder();
@@ -368,6 +372,11 @@ void TComboBox::RemovePlaceholder() {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  UseQtTextsOf(*this);
+  QLineEdit::contextMenuEvent(event);
+}
 
 std::string TEdit::Text() const { return text().toStdString(); }
 

@@ -237,16 +237,23 @@ SIZE TForm::OuterSize(UINT dpi, Scale scale) const {
 void TForm::Layout(UINT dpi) {
   const Scale scale = ScaleAt(dpi);
   const auto [numerator, denominator] = scale;
+  // Controls described with the same font share one: each new font costs the system a search.
+  std::vector<TFont> made{font_};
   std::vector<HFONT> fonts{MakeFont(font_, numerator, denominator)};
   for (const auto& control : controls_) {
-    HFONT font = fonts.front();
-    if (!control->ParentFont) {
-      TFont own = control->Font;
-      if (own.Name.empty()) own.Name = font_.Name;
-      if (own.Height == 0) own.Height = font_.Height;
-      font = fonts.emplace_back(MakeFont(own, numerator, denominator));
+    TFont own = control->ParentFont ? font_ : control->Font;
+    if (own.Name.empty()) own.Name = font_.Name;
+    if (own.Height == 0) own.Height = font_.Height;
+    // The colour is the control's to draw with; the face is the same.
+    const auto found = std::ranges::find_if(made, [&own](const TFont& font) {
+      return font.Name == own.Name && font.Height == own.Height && font.Underline == own.Underline;
+    });
+    const auto index = size_t(found - made.begin());
+    if (found == made.end()) {
+      made.push_back(own);
+      fonts.push_back(MakeFont(own, numerator, denominator));
     }
-    control->Place(numerator, denominator, font);
+    control->Place(numerator, denominator, fonts[index]);
   }
   for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
 

@@ -68,6 +68,9 @@ class TEdit : public QLineEdit, public TComponent {
   void SetText(std::string_view text);
   // Has screen readers say the text now shown, without taking the focus; needs Qt 6.8.
   void Announce();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // A push button; Enter presses it while it has the focus.
