@@ -20,11 +20,12 @@ function(quelvar_wine_tests target)
   # Listed when ctest starts, not while building, so that Wine runs only where the tests run.
   gtest_discover_tests(
     ${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${ARGN}
-    PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_display)
+    PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_display TIMEOUT 300)
 endfunction()
 
 # A command run in the session.
 function(quelvar_wine_test name)
   add_test(NAME ${name} COMMAND ${wine_session} run ${QUELVAR_WINE_SESSION} ${ARGN})
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_display)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_display
+                                           TIMEOUT 300)
 endfunction()

@@ -17,9 +17,10 @@ namespace {
 using Close = void (*)();
 Close closeWay = nullptr;
 
-// Sends the user's input once the message loop runs, the window shown.
+// Sends the user's input once the message loop runs and the window has reached the screen.
 void CALLBACK CloseOnce(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
+  input::Settle();
   closeWay();
 }
 

@@ -9,8 +9,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -231,8 +233,11 @@ void TApplication::Initialize() {
     static QByteArray program = QApplication::applicationName().toLocal8Bit();
     argv[0] = program.data();
   }
-  // The program's icon, as on Windows, is its resource named MAINICON.
-  QApplication::setWindowIcon(QIcon(":/MAINICON"));
+  // The program's icon, as on Windows, is its resource named MAINICON, an XPM image. Read as
+  // XPM, it spares Qt a search of the MIME database and loading every image plugin to ask it.
+  QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
+  icon.setAutoDetectImageFormat(false);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 }

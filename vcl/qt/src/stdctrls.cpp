@@ -6,7 +6,6 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -76,9 +75,12 @@ class FirstLineOnly : public QValidator {
   using QValidator::QValidator;
 
   State validate(QString& text, int& cursor) const override {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
-    const qsizetype cut = text.indexOf(lineBreak);
-    if (cut >= 0) {
+    // Searched for by hand: a regular expression would load its engine at start-up, when the
+    // boxes' texts are first set.
+    const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    const auto found = std::ranges::find_if(std::as_const(text), isBreak);
+    if (found != text.cend()) {
+      const qsizetype cut = found - text.cbegin();
       text.remove(cut, std::max<qsizetype>(cursor - cut, 1));
       cursor = int(cut);
     }
