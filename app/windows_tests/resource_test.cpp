@@ -11,8 +11,12 @@
 
 namespace {
 
-// The built program, in the folder the tests run in.
-std::wstring Program() { return L"quelvar.exe"; }
+// The program, named by QUELVAR_PROGRAM.
+std::wstring Program() {
+  wchar_t path[MAX_PATH] = {};
+  GetEnvironmentVariableW(L"QUELVAR_PROGRAM", path, MAX_PATH);
+  return path;
+}
 
 class ResourceTest : public testing::Test {
  protected:
