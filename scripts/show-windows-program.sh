@@ -20,8 +20,8 @@ export WINEPREFIX
 "$scripts/with-wine.sh" "$program" &
 quelvar=$!
 trap 'kill "$quelvar" 2>/dev/null || true; [ -z "$own_prefix" ] || { wineserver -k 2>/dev/null || true; rm -rf "$own_prefix"; }' EXIT
-# A new Wine prefix takes its time on a busy machine.
-id=$("$scripts/wait-for-window.sh" 60 "$quelvar" "$(basename "$program")" Quelvar)
+# A new Wine prefix takes its time on a busy machine: over a minute on 2 cores under full load.
+id=$("$scripts/wait-for-window.sh" 180 "$quelvar" "$(basename "$program")" Quelvar)
 sleep 0.5 # let the first paint land
 if [ -n "$screenshot" ]; then
   xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
