@@ -13,6 +13,7 @@
 
 #ifdef QUELVAR_FORM
 #include "Unit1.h"
+#include "vcl/qt/widgets.h"
 #endif
 
 namespace {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   (void)argv;
   Application->Initialize();
   Application->CreateForm(Form1);
-  SayWhenExposed(Form1);
+  SayWhenExposed(&vcl::qt::WidgetOf(*Form1));
   Application->Run();
   Application->Shutdown();
   return 0;

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "postal/postal.h"
 #include "table_reporter.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QStringList TownsOf(const char* county) {
 
 void BM_ComboBox1Change(benchmark::State& state) {
   TForm1 form(Application);
-  form.show();
+  vcl::qt::WidgetOf(form).show();
   std::size_t event = 0;
   for (auto _ : state) {
     form.ComboBox1->SetText(kCounties[event++ % 2]);

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "Unit1.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QColor Expected(int x, int y) {
 
 TEST(IconTest, WindowIconIsDrawnAsDescribed) {
   const TForm1 form(Application);
-  const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
+  const QImage icon = vcl::qt::WidgetOf(form).windowIcon().pixmap(32, 32).toImage();
   ASSERT_EQ(icon.size(), QSize(32, 32));
   int redPixels = 0;
   for (int y = 0; y < 32; ++y)

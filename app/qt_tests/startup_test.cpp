@@ -13,13 +13,14 @@
 #include "Unit1.h"
 #include "broken_form.h"
 #include "startup.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
 // Shows the error box's text on stderr instead, where the test can read it.
 void ReportErrorsOnStderr() {
   Application->SetErrorBox([](const std::string& caption, const std::string& message) {
-    const bool windowShown = Form1 != nullptr && Form1->isVisible();
+    const bool windowShown = Form1 != nullptr && vcl::qt::WidgetOf(*Form1).isVisible();
     std::fprintf(stderr, "[%s] %s%s\n", caption.c_str(), message.c_str(),
                  windowShown ? " (window shown)" : "");
   });
@@ -30,7 +31,7 @@ template <class Close>
 [[noreturn]] void RunAndClose(Close close) {
   ReportErrorsOnStderr();
   QTimer::singleShot(0, [close] {
-    if (!QTest::qWaitForWindowExposed(Form1)) std::_Exit(99);
+    if (!QTest::qWaitForWindowExposed(&vcl::qt::WidgetOf(*Form1))) std::_Exit(99);
     close(*Form1);
   });
   const int code = Start(Form1);
@@ -38,19 +39,22 @@ template <class Close>
 }
 
 TEST(StartupTest, ExitButtonEndsTheProgramWithCodeZero) {
-  EXPECT_EXIT(RunAndClose([](TForm1& f) { QTest::mouseClick(f.Button2, Qt::LeftButton); }),
+  EXPECT_EXIT(RunAndClose([](TForm1& f) {
+                QTest::mouseClick(&vcl::qt::WidgetOf(*f.Button2), Qt::LeftButton);
+              }),
               testing::ExitedWithCode(0), "");
 }
 
 TEST(StartupTest, CloseBoxEndsTheProgramWithCodeZero) {
-  EXPECT_EXIT(RunAndClose([](TForm1& f) { f.windowHandle()->close(); }), testing::ExitedWithCode(0),
-              "");
+  EXPECT_EXIT(RunAndClose([](TForm1& f) { vcl::qt::WidgetOf(f).windowHandle()->close(); }),
+              testing::ExitedWithCode(0), "");
 }
 
 TEST(StartupTest, ExitButtonByKeyboardEndsTheProgramWithCodeZero) {
   EXPECT_EXIT(RunAndClose([](TForm1& f) {
-                f.Button2->setFocus();
-                QTest::keyClick(f.Button2, Qt::Key_Space);
+                QPushButton& exit = vcl::qt::WidgetOf(*f.Button2);
+                exit.setFocus();
+                QTest::keyClick(&exit, Qt::Key_Space);
               }),
               testing::ExitedWithCode(0), "");
 }

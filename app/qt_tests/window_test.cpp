@@ -11,17 +11,20 @@
 #include <cmath>
 
 #include "input.h"
+#include "vcl/qt/widgets.h"
 #include "window.h"
 
 namespace {
 
+using vcl::qt::WidgetOf;
+
 TEST_F(WindowTest, SelectsTheCountyPromptAtStart) {
-  EXPECT_EQ(form.ComboBox1->lineEdit()->selectedText(), "請選擇縣市");
+  EXPECT_EQ(WidgetOf(*form.ComboBox1).lineEdit()->selectedText(), "請選擇縣市");
 }
 
 TEST_F(WindowTest, HasAFixedBorderWithoutMaximizeBox) {
-  EXPECT_EQ(form.minimumSize(), form.maximumSize());
-  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_EQ(WidgetOf(form).minimumSize(), WidgetOf(form).maximumSize());
+  const Qt::WindowFlags flags = WidgetOf(form).windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -33,17 +36,19 @@ TEST_F(WindowTest, ControlsUseTheirFaces) {
                                         std::pair{"Liberation Serif", "fonts-liberation"}})
     ASSERT_TRUE(QFontDatabase::hasFamily(family))
         << family << " is not installed (" << package << ")";
-  const std::pair<QWidget*, QString> faces[] = {
-      {&form, "DejaVu Sans"},           {form.ComboBox1, "DejaVu Sans"},
-      {form.ComboBox2, "DejaVu Sans"},  {form.Edit1, "DejaVu Sans"},
-      {form.Button1, "AR PL UMing TW"}, {form.Button2, "DejaVu Sans"},
-      {form.Label1, "Liberation Serif"}};
+  const std::pair<QWidget*, QString> faces[] = {{&WidgetOf(form), "DejaVu Sans"},
+                                                {&WidgetOf(*form.ComboBox1), "DejaVu Sans"},
+                                                {&WidgetOf(*form.ComboBox2), "DejaVu Sans"},
+                                                {&WidgetOf(*form.Edit1), "DejaVu Sans"},
+                                                {&WidgetOf(*form.Button1), "AR PL UMing TW"},
+                                                {&WidgetOf(*form.Button2), "DejaVu Sans"},
+                                                {&WidgetOf(*form.Label1), "Liberation Serif"}};
   for (const auto& [control, family] : faces)
     EXPECT_EQ(QFontInfo(control->font()).family(), family) << control->objectName().toStdString();
 }
 
 TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
-  QMenu* menu = input::OpenMenu(form.ComboBox1->lineEdit());
+  QMenu* menu = input::OpenMenu(WidgetOf(*form.ComboBox1).lineEdit());
   ASSERT_NE(menu, nullptr);
   // A translated item keeps only its accelerator in Latin letters, as in "貼上(&P)".
   static const QRegularExpression latin("[A-Za-z]");
@@ -67,29 +72,29 @@ TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
       announced.emplace_back(event->object(),
                              static_cast<QAccessibleAnnouncementEvent*>(event)->message());
   });
-  input::ClickItem(form.ComboBox1, 0);
-  input::ClickItem(form.ComboBox2, 2);
-  form.Button1->setFocus();
-  QTest::keyClick(form.Button1, Qt::Key_Return);
-  QTest::keyClick(form.Button1, Qt::Key_Return);
+  input::ClickItem(&WidgetOf(*form.ComboBox1), 0);
+  input::ClickItem(&WidgetOf(*form.ComboBox2), 2);
+  WidgetOf(*form.Button1).setFocus();
+  QTest::keyClick(&WidgetOf(*form.Button1), Qt::Key_Return);
+  QTest::keyClick(&WidgetOf(*form.Button1), Qt::Key_Return);
   QAccessible::installUpdateHandler(nullptr);
-  const std::pair<QObject*, QString> code{form.Edit1, "104"};
+  const std::pair<QObject*, QString> code{&WidgetOf(*form.Edit1), "104"};
   EXPECT_EQ(announced, (std::vector{code, code}));
-  EXPECT_TRUE(form.Button1->hasFocus());
+  EXPECT_TRUE(WidgetOf(*form.Button1).hasFocus());
 #endif
 }
 
 TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
-  input::ClickItem(form.ComboBox1, 0);
-  input::ClickItem(form.ComboBox2, 2);
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  form.ComboBox2->setFocus();
-  QTest::keyClick(form.ComboBox2, Qt::Key_Tab);
-  ASSERT_TRUE(form.Edit1->hasFocus());
-  EXPECT_EQ(form.Edit1->selectedText(), "104");
-  input::Type(form.Edit1, "9");
-  QTest::keyClick(form.Edit1, Qt::Key_Backspace);
-  QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
+  input::ClickItem(&WidgetOf(*form.ComboBox1), 0);
+  input::ClickItem(&WidgetOf(*form.ComboBox2), 2);
+  QTest::mouseClick(&WidgetOf(*form.Button1), Qt::LeftButton);
+  WidgetOf(*form.ComboBox2).setFocus();
+  QTest::keyClick(&WidgetOf(*form.ComboBox2), Qt::Key_Tab);
+  ASSERT_TRUE(WidgetOf(*form.Edit1).hasFocus());
+  EXPECT_EQ(WidgetOf(*form.Edit1).selectedText(), "104");
+  input::Type(&WidgetOf(*form.Edit1), "9");
+  QTest::keyClick(&WidgetOf(*form.Edit1), Qt::Key_Backspace);
+  QTest::keyClick(&WidgetOf(*form.Edit1), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(form.Edit1->Text(), "104");
   EXPECT_EQ(QApplication::clipboard()->text(), "104");
 }

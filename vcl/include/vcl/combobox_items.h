@@ -6,7 +6,6 @@
 class TComboBox;
 
 // The list of a combo box, as the program changes it: emptied (the text stays), appended to.
-// Each backend implements it for its combo box.
 class TComboBoxItems {
  public:
   explicit TComboBoxItems(TComboBox& box) : box_(box) {}

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/forms.h"
-
-#include "qt_texts.h"
-#include "vcl/stdctrls.h"
-
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -20,6 +16,10 @@
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "peers.h"
+#include "qt_texts.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -64,40 +64,6 @@ void ApplyFont(QWidget& widget, const TFontDescription& described) {
        {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     palette.setColor(role, color);
   widget.setPalette(palette);
-}
-
-// A control of the description, made on the form, with its place, size, font and text. Its
-// font is set before it first measures its text: each change of font would make it measure again.
-QWidget* MakeControl(TForm& form, const TControlDescription& described) {
-  const QString text = QString::fromUtf8(described.Text);
-  QWidget* control = nullptr;
-  switch (described.Class) {
-    case TControlClass::TLabel:
-      control = new TLabel(&form);
-      break;
-    case TControlClass::TComboBox:
-      control = new TComboBox(&form);
-      break;
-    case TControlClass::TEdit:
-      control = new TEdit(&form);
-      break;
-    case TControlClass::TButton:
-      control = new TButton(&form);
-      break;
-  }
-  control->setObjectName(QString::fromUtf8(described.Name));
-  control->setGeometry(described.Left, described.Top, described.Width, described.Height);
-  if (described.Font) ApplyFont(*control, *described.Font);
-  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
-  if (auto* button = qobject_cast<QPushButton*>(control)) button->setText(text);
-  if (auto* box = dynamic_cast<TComboBox*>(control)) box->SetText(described.Text);
-  if (auto* edit = dynamic_cast<TEdit*>(control)) {
-    edit->SetText(described.Text);
-    edit->setReadOnly(described.ReadOnly);
-  }
-  control->setAccessibleName(QString::fromUtf8(described.AccessibleName));
-  control->setAccessibleDescription(QString::fromUtf8(described.AccessibleDescription));
-  return control;
 }
 
 // Scales the client size, and every control's place, size and font, by numerator/denominator.
@@ -171,24 +137,30 @@ void UseQtTextsOf(const QWidget& widget) {
 
 TApplication* Application = &theApplication;
 
-TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {}
+namespace vcl::qt {
 
-TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Owner) {
-  vcl::CheckDescription(description);
+void DescribeWidget(QWidget& widget, const TControlDescription& described) {
+  widget.setObjectName(QString::fromUtf8(described.Name));
+  widget.setGeometry(described.Left, described.Top, described.Width, described.Height);
+  // Set before the widget first measures its text: each change of font would measure it again.
+  if (described.Font) ApplyFont(widget, *described.Font);
+  widget.setAccessibleName(QString::fromUtf8(described.AccessibleName));
+  widget.setAccessibleDescription(QString::fromUtf8(described.AccessibleDescription));
+}
+
+void Form::Describe(const TFormDescription& description) {
   setObjectName(QString::fromUtf8(description.Name));
   setWindowTitle(QString::fromUtf8(description.Caption));
   resize(description.ClientWidth, description.ClientHeight);
-  // The form's font and language first: its controls take them on as they are made.
   ApplyFont(*this, description.Font);
   if (!description.Language.empty()) setLocale(QLocale(QString::fromUtf8(description.Language)));
-  for (const TControlDescription& control : description.Controls) MakeControl(*this, control);
-  QWidget* earlier = nullptr;
-  vcl::ForEachInTabOrder(description, [this, &earlier](const TControlDescription& control) {
-    QWidget* later = findChild<QWidget*>(QString::fromUtf8(control.Name));
-    if (earlier != nullptr) setTabOrder(earlier, later);
-    earlier = later;
-  });
+}
 
+void Form::SetTabOrder(ControlPeer& earlier, ControlPeer& later) {
+  setTabOrder(&dynamic_cast<QWidget&>(earlier), &dynamic_cast<QWidget&>(later));
+}
+
+void Form::Loaded(const TFormDescription& description) {
   // Designed where a "0" of the form's font was TextHeight pixels high: where it is not, the
   // window and its controls grow or shrink with the text.
   const int measured = QFontMetrics(font()).height();
@@ -206,15 +178,27 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Own
   }
 }
 
-void TForm::Close() { close(); }
-
-TComponent* TForm::FindComponent(std::string_view name) const {
-  return dynamic_cast<TComponent*>(findChild<QWidget*>(QString::fromUtf8(name)));
+void Form::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (Application->MainForm() == &owner_) Application->Terminate();
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
-  event->accept();
-  if (Application->MainForm() == this) Application->Terminate();
+QWidget& WidgetOf(const TForm& form) { return static_cast<Form&>(form.Peer()); }
+
+QWidget& WidgetOf(const TControl& control) { return dynamic_cast<QWidget&>(control.Peer()); }
+
+QComboBox& WidgetOf(const TComboBox& box) { return dynamic_cast<QComboBox&>(box.Peer()); }
+
+QLineEdit& WidgetOf(const TEdit& edit) { return dynamic_cast<QLineEdit&>(edit.Peer()); }
+
+QPushButton& WidgetOf(const TButton& button) { return dynamic_cast<QPushButton&>(button.Peer()); }
+
+QLabel& WidgetOf(const TLabel& label) { return dynamic_cast<QLabel&>(label.Peer()); }
+
+}  // namespace vcl::qt
+
+std::unique_ptr<vcl::FormPeer> vcl::MakePeer(TForm& form) {
+  return std::make_unique<qt::Form>(form);
 }
 
 void TApplication::Initialize() {
@@ -246,8 +230,9 @@ void TApplication::ShutdownPlatform() { platform.reset(); }
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
-  mainForm_->show();
-  mainForm_->activateWindow();
+  QWidget& window = vcl::qt::WidgetOf(*mainForm_);
+  window.show();
+  window.activateWindow();
   QApplication::exec();
 }
 
@@ -258,7 +243,7 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
 
 void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
-  if (mainForm_ != nullptr) UseQtTextsOf(*mainForm_);
+  if (mainForm_ != nullptr) UseQtTextsOf(vcl::qt::WidgetOf(*mainForm_));
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(message), QMessageBox::Ok);
   box.exec();

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/stdctrls.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QInputMethodQueryEvent>
@@ -15,6 +13,7 @@
 #include <limits>
 #include <utility>
 
+#include "peers.h"
 #include "qt_texts.h"
 #include "vcl/combobox_keys.h"
 
@@ -90,7 +89,7 @@ class FirstLineOnly : public QValidator {
 
 // Writing the text a box already shows would still reset its cursor and selection; it must leave
 // the box untouched.
-void ShowText(QLineEdit& edit, const QString& text) {
+void ShowIfChanged(QLineEdit& edit, const QString& text) {
   if (edit.text() != text) edit.setText(text);
 }
 
@@ -101,7 +100,7 @@ class KeepShownText {
   explicit KeepShownText(QComboBox& box) : edit_(*box.lineEdit()), shown_(edit_.text()) {}
   KeepShownText(const KeepShownText&) = delete;
   KeepShownText& operator=(const KeepShownText&) = delete;
-  ~KeepShownText() { ShowText(edit_, shown_); }
+  ~KeepShownText() { ShowIfChanged(edit_, shown_); }
 
  private:
   QLineEdit& edit_;
@@ -110,25 +109,63 @@ class KeepShownText {
 
 }  // namespace
 
-void TComboBoxItems::Clear() {
-  const KeepShownText keep(box_);
-  box_.clear();
+namespace vcl::qt {
+
+ComboBox::ComboBox(TComboBox& owner, QWidget& form) : QComboBox(&form), owner_(owner) {
+  setEditable(true);
+  // Qt completes typed text inline from the list; the box must show exactly what was typed.
+  setCompleter(nullptr);
+  // Qt would append the typed text to the list on Return.
+  setInsertPolicy(NoInsert);
+  // Qt selects the item equal to the typed text when editing finishes (Return, leaving the
+  // box) and reports it as a pick; only the user's own pick may do that.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  setMaxVisibleItems(TComboBox::DropDownCount);
+  // Qt cuts the text at 32767 characters; the box sets no limit of its own.
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+  lineEdit()->setValidator(new FirstLineOnly(this));
+  // Its menu needs Qt's texts in the window's language.
+  lineEdit()->installEventFilter(this);
+  // The wheel over the box neither picks nor takes the focus.
+  setFocusPolicy(Qt::StrongFocus);
+  // activated and textEdited come from the user's actions only, never from the program's.
+  connect(this, &QComboBox::activated, this, &ComboBox::Activated);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Edited);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { shownChanged_ = true; });
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { shownChanged_ = true; });
 }
 
-void TComboBoxItems::Add(std::string_view text) {
-  const KeepShownText keep(box_);
-  const int before = box_.count();
-  box_.addItem(QString::fromUtf8(text));
-  if (box_.count() != before + 1) throw Exception("Unable to insert a line");
+void ComboBox::Describe(const TControlDescription& described) {
+  DescribeWidget(*this, described);
+  ShowText(described.Text);
+}
+
+std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
+
+void ComboBox::ShowText(std::string_view text) {
+  ShowIfChanged(*lineEdit(), QString::fromUtf8(text));
+}
+
+void ComboBox::ClearItems() {
+  const KeepShownText keep(*this);
+  clear();
+}
+
+bool ComboBox::AddItem(std::string_view text) {
+  const KeepShownText keep(*this);
+  const int before = count();
+  addItem(QString::fromUtf8(text));
+  if (count() != before + 1) return false;
   // Qt makes the first item of an empty box current; nothing may be selected.
-  if (box_.currentIndex() != -1) box_.setCurrentIndex(-1);
+  if (currentIndex() != -1) setCurrentIndex(-1);
+  return true;
 }
 
 // Draws the box's selected item as the list's selection, and the row under the pointer only as a
 // hover: Qt draws the row under the pointer, or on a first drop the first row, as if selected.
-class TComboBox::ListRows : public QStyledItemDelegate {
+class ComboBox::ListRows : public QStyledItemDelegate {
  public:
-  explicit ListRows(TComboBox& box) : QStyledItemDelegate(&box), box_(box) {}
+  explicit ListRows(ComboBox& box) : QStyledItemDelegate(&box), box_(box) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -145,38 +182,10 @@ class TComboBox::ListRows : public QStyledItemDelegate {
   }
 
  private:
-  const TComboBox& box_;
+  const ComboBox& box_;
 };
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
-  // Qt completes typed text inline from the list; the box must show exactly what was typed.
-  setCompleter(nullptr);
-  // Qt would append the typed text to the list on Return.
-  setInsertPolicy(NoInsert);
-  // Qt selects the item equal to the typed text when editing finishes (Return, leaving the
-  // box) and reports it as a pick; only the user's own pick may do that.
-  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-  setMaxVisibleItems(8);
-  // Qt cuts the text at 32767 characters; the box sets no limit of its own.
-  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-  lineEdit()->setValidator(new FirstLineOnly(this));
-  // Its menu needs Qt's texts in the window's language.
-  lineEdit()->installEventFilter(this);
-  // The wheel over the box neither picks nor takes the focus.
-  setFocusPolicy(Qt::StrongFocus);
-  // activated and textEdited come from the user's actions only, never from the program's.
-  connect(this, &QComboBox::activated, this, &TComboBox::Activated);
-  connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Edited);
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { shownChanged_ = true; });
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { shownChanged_ = true; });
-}
-
-std::string TComboBox::Text() const { return lineEdit()->text().toStdString(); }
-
-void TComboBox::SetText(std::string_view text) { ShowText(*lineEdit(), QString::fromUtf8(text)); }
-
-void TComboBox::focusInEvent(QFocusEvent* event) {
+void ComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   // Like a desktop box, the whole text is selected when the focus arrives from the keyboard or
   // with the window, so that typing replaces it; Qt selects it only on Tab. A click places the
@@ -185,7 +194,7 @@ void TComboBox::focusInEvent(QFocusEvent* event) {
     lineEdit()->selectAll();
 }
 
-void TComboBox::keyPressEvent(QKeyEvent* event) {
+void ComboBox::keyPressEvent(QKeyEvent* event) {
   switch (ActionOf(event, false)) {
     case vcl::KeyAction::ToggleList:
       showPopup();
@@ -213,9 +222,9 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
 
 // Over the closed box the wheel would change the selection: a pick that the user did not make.
 // Over the dropped list it scrolls the list, which takes it before the box.
-void TComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void ComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
-void TComboBox::showPopup() {
+void ComboBox::showPopup() {
   // The dropped list is made on first use; asking for it earlier would lay out every item at
   // start-up.
   if (list_ == nullptr) {
@@ -249,7 +258,7 @@ void TComboBox::showPopup() {
   QComboBox::showPopup();
 }
 
-bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::ContextMenu) UseQtTextsOf(*this);
   if (list_ == nullptr) return QComboBox::eventFilter(watched, event);
   if (watched == list_->parentWidget()) {
@@ -292,7 +301,7 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
 
 // The edit field keeps the keyboard while the list is dropped, as in a desktop box: the list
 // takes the keys that move its selection or close it, and the edit field every other.
-bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
+bool ComboBox::KeyInDroppedList(QKeyEvent* event) {
   switch (ActionOf(event, true)) {
     case vcl::KeyAction::Move:
       return MoveInDroppedList(event);
@@ -322,7 +331,7 @@ bool TComboBox::KeyInDroppedList(QKeyEvent* event) {
 
 // An input method asks the list, which holds the keyboard, what it asks of a text field: the edit
 // field answers, its places given where the list is.
-void TComboBox::AnswerForTheEditField(QInputMethodQueryEvent* query) {
+void ComboBox::AnswerForTheEditField(QInputMethodQueryEvent* query) {
   QCoreApplication::sendEvent(lineEdit(), query);
   const QPoint offset = list_->mapFromGlobal(lineEdit()->mapToGlobal(QPoint(0, 0)));
   for (const Qt::InputMethodQuery place :
@@ -334,7 +343,7 @@ void TComboBox::AnswerForTheEditField(QInputMethodQueryEvent* query) {
 
 // In the dropped list Qt's arrows only move a highlight, which Enter turns into a pick; here each
 // move of the selection is a pick at once, and the list stays open.
-bool TComboBox::MoveInDroppedList(QKeyEvent* event) {
+bool ComboBox::MoveInDroppedList(QKeyEvent* event) {
   // Move from the selection, not from wherever the pointer left the highlight.
   const QModelIndex selected =
       currentIndex() < 0 ? QModelIndex() : model()->index(currentIndex(), modelColumn());
@@ -347,13 +356,13 @@ bool TComboBox::MoveInDroppedList(QKeyEvent* event) {
   return true;
 }
 
-void TComboBox::PickRow(int row) {
+void ComboBox::PickRow(int row) {
   if (row == currentIndex()) return;
   setCurrentIndex(row);  // shows the item's text
   RaisePick();
 }
 
-void TComboBox::Activated() {
+void ComboBox::Activated() {
   // A click on the item the box shows, while it shows the item's text, changes nothing and is
   // no pick. Every other activation has changed the selection or the text: the keyboard's
   // always moves the selection.
@@ -361,11 +370,11 @@ void TComboBox::Activated() {
   RaisePick();  // Qt has already shown the picked item's text
 }
 
-void TComboBox::RaisePick() { ::RaisePick(OnClick, OnChange, this); }
+void ComboBox::RaisePick() { ::RaisePick(owner_.OnClick, owner_.OnChange, &owner_); }
 
-void TComboBox::Edited() { Raise(OnChange, this); }
+void ComboBox::Edited() { Raise(owner_.OnChange, &owner_); }
 
-void TComboBox::RemovePlaceholder() {
+void ComboBox::RemovePlaceholder() {
   if (!placeholder_) return;
   placeholder_ = false;
   const QSignalBlocker quiet(this);
@@ -373,18 +382,18 @@ void TComboBox::RemovePlaceholder() {
   removeItem(0);
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+void Edit::Describe(const TControlDescription& described) {
+  DescribeWidget(*this, described);
+  ShowText(described.Text);
+  setReadOnly(described.ReadOnly);
+}
 
-void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
   UseQtTextsOf(*this);
   QLineEdit::contextMenuEvent(event);
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
-
-void TEdit::SetText(std::string_view text) { ShowText(*this, QString::fromUtf8(text)); }
-
-void TEdit::Announce() {
+void Edit::Announce() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent announcement(this, text());
   announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
@@ -392,11 +401,16 @@ void TEdit::Announce() {
 #endif
 }
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
-  connect(this, &QPushButton::clicked, this, [this] { Raise(OnClick, this); });
+Button::Button(TButton& owner, QWidget& form) : QPushButton(&form), owner_(owner) {
+  connect(this, &QPushButton::clicked, this, [this] { Raise(owner_.OnClick, &owner_); });
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void Button::Describe(const TControlDescription& described) {
+  DescribeWidget(*this, described);
+  ShowText(described.Text);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
   // Outside dialogs Qt's buttons ignore Enter; here Enter presses the focused button.
   if (IsEnter(event) && !event->isAutoRepeat()) {
     click();
@@ -405,4 +419,29 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+void Label::Describe(const TControlDescription& described) {
+  DescribeWidget(*this, described);
+  ShowText(described.Text);
+}
+
+}  // namespace vcl::qt
+
+namespace vcl {
+
+std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form) {
+  return std::make_unique<qt::ComboBox>(box, static_cast<qt::Form&>(form));
+}
+
+std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& form) {
+  return std::make_unique<qt::Edit>(static_cast<qt::Form&>(form));
+}
+
+std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form) {
+  return std::make_unique<qt::Button>(button, static_cast<qt::Form&>(form));
+}
+
+std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& form) {
+  return std::make_unique<qt::Label>(static_cast<qt::Form&>(form));
+}
+
+}  // namespace vcl

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "driver.h"
 #include "input.h"
-#include "vcl/forms.h"
-#include "vcl/stdctrls.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
 
@@ -26,77 +26,76 @@ using Events = std::vector<std::string>;
 class QtComboBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    form.resize(300, 100);
-    box->setGeometry(5, 5, 120, 24);
     box->OnClick = [this](TObject*) { events.push_back("click:" + box->Text()); };
     box->OnChange = [this](TObject*) { events.push_back("change:" + box->Text()); };
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    box->setFocus();
+    vcl::qt::WidgetOf(form).show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vcl::qt::WidgetOf(form)));
+    widget->setFocus();
   }
 
   void Fill(std::initializer_list<std::string_view> items) {
     for (const std::string_view item : items) box->Items.Add(item);
   }
 
-  TForm form{nullptr};
-  TComboBox* box = new TComboBox(&form);
+  TForm form{nullptr, driver::kWindowDescription};
+  TComboBox* box = vcl::FindControl<TComboBox>(form, "Box");
+  QComboBox* widget = &vcl::qt::WidgetOf(*box);
   Events events;
 };
 
 TEST_F(QtComboBoxTest, ReleaseOffTheListPicksNothingAndLeavesLaterPicksWhole) {
   Fill({"臺北市", "基隆市", "台北縣"});
-  input::ClickItem(box, 0);
+  input::ClickItem(widget, 0);
   events.clear();
-  input::Drop(box);
-  input::ReleaseOffTheList(box, 1);
-  EXPECT_TRUE(box->view()->isVisible());
+  input::Drop(widget);
+  input::ReleaseOffTheList(widget, 1);
+  EXPECT_TRUE(widget->view()->isVisible());
   EXPECT_EQ(events, Events{});
-  QTest::keyClick(box->view(), Qt::Key_Down);
-  QTest::keyClick(box->view(), Qt::Key_Escape);
-  QTest::keyClick(box, Qt::Key_Up);
+  QTest::keyClick(widget->view(), Qt::Key_Down);
+  QTest::keyClick(widget->view(), Qt::Key_Escape);
+  QTest::keyClick(widget, Qt::Key_Up);
   EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市", "click:臺北市", "change:臺北市"}));
 }
 
 TEST_F(QtComboBoxTest, InputMethodsServeTheEditFieldWhileTheListIsDropped) {
-  input::Type(box, "臺北");
-  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  input::Type(widget, "臺北");
+  QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
   QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImSurroundingText);
-  QApplication::sendEvent(box->view(), &query);
+  QApplication::sendEvent(widget->view(), &query);
   EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
   EXPECT_EQ(query.value(Qt::ImSurroundingText).toString(), "臺北");
-  const QRect cursor = box->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  EXPECT_EQ(box->view()->mapToGlobal(query.value(Qt::ImCursorRectangle).toRect().topLeft()),
-            box->lineEdit()->mapToGlobal(cursor.topLeft()));
-  box->hidePopup();
+  const QRect cursor = widget->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_EQ(widget->view()->mapToGlobal(query.value(Qt::ImCursorRectangle).toRect().topLeft()),
+            widget->lineEdit()->mapToGlobal(cursor.topLeft()));
+  widget->hidePopup();
 }
 
 TEST_F(QtComboBoxTest, MenuPasteAndDeleteActOnTheCursorAndSelectionOnly) {
-  input::Type(box, "臺北");
+  input::Type(widget, "臺北");
   QApplication::clipboard()->setText("市");
-  input::ChooseFromMenu(box->lineEdit(), "&Paste");
+  input::ChooseFromMenu(widget->lineEdit(), "&Paste");
   EXPECT_EQ(box->Text(), "臺北市");
-  input::Type(box, "x");
-  QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-  input::ChooseFromMenu(box->lineEdit(), "Delete");
+  input::Type(widget, "x");
+  QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier);
+  input::ChooseFromMenu(widget->lineEdit(), "Delete");
   EXPECT_EQ(box->Text(), "臺北市");
   EXPECT_EQ(events, (Events{"change:臺", "change:臺北", "change:臺北市", "change:臺北市x",
                             "change:臺北市"}));
 }
 
 TEST_F(QtComboBoxTest, InputMethodCommitRaisesOneChange) {
-  input::Commit(box->lineEdit(), "臺北市");
+  input::Commit(widget->lineEdit(), "臺北市");
   EXPECT_EQ(events, Events{"change:臺北市"});
 }
 
 TEST_F(QtComboBoxTest, DroppedTextKeepsItsFirstLine) {
   QMimeData text;
   text.setText("臺北市\r\n");
-  const QPoint middle = box->lineEdit()->rect().center();
+  const QPoint middle = widget->lineEdit()->rect().center();
   QDragEnterEvent enter(middle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box->lineEdit(), &enter);
+  QApplication::sendEvent(widget->lineEdit(), &enter);
   QDropEvent drop(QPointF(middle), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box->lineEdit(), &drop);
+  QApplication::sendEvent(widget->lineEdit(), &drop);
   EXPECT_EQ(box->Text(), "臺北市");
   EXPECT_EQ(events, Events{"change:臺北市"});
 }
@@ -104,21 +103,21 @@ TEST_F(QtComboBoxTest, DroppedTextKeepsItsFirstLine) {
 // Qt drops nothing for an empty list; the layer shows one empty row, measured as a row of Chinese
 // names, which may come from a taller fallback face than the box's own.
 TEST_F(QtComboBoxTest, EmptyListRowIsAsHighAsARowOfNames) {
-  const int empty = input::DropDownHeight(box);
+  const int empty = input::DropDownHeight(widget);
   Fill({"臺北市"});
-  EXPECT_EQ(input::DropDownHeight(box), empty);
+  EXPECT_EQ(input::DropDownHeight(widget), empty);
 }
 
 TEST_F(QtComboBoxTest, InputMethodCommitWhileDroppedIsOneEdit) {
   Fill({"臺北市", "基隆市"});
-  input::Type(box, "臺北");
+  input::Type(widget, "臺北");
   events.clear();
-  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-  ASSERT_TRUE(box->view()->isVisible());
-  input::Commit(box->view(), "市");
+  QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(widget->view()->isVisible());
+  input::Commit(widget->view(), "市");
   EXPECT_EQ(events, Events{"change:臺北市"});
-  EXPECT_TRUE(box->view()->isVisible());
-  box->hidePopup();
+  EXPECT_TRUE(widget->view()->isVisible());
+  widget->hidePopup();
 }
 
 // Records how the style is asked to draw each row of a list.
@@ -145,22 +144,22 @@ std::vector<int> RowsWith(const RowStates& style, QStyle::StateFlag flag) {
 TEST_F(QtComboBoxTest, ListDrawsOnlyTheBoxsSelectionAsSelected) {
   Fill({"臺北市", "基隆市", "台北縣"});
   RowStates style;
-  box->view()->setStyle(&style);
-  input::Drop(box);
-  box->view()->viewport()->grab();
+  widget->view()->setStyle(&style);
+  input::Drop(widget);
+  widget->view()->viewport()->grab();
   EXPECT_EQ(RowsWith(style, QStyle::State_Selected), std::vector<int>{}) << "first drop";
   EXPECT_EQ(RowsWith(style, QStyle::State_HasFocus), std::vector<int>{}) << "first drop";
-  QTest::keyClick(box->view(), Qt::Key_Down);
-  const QModelIndex hovered = box->model()->index(2, 0);
-  QTest::mouseMove(box->view()->viewport(), box->view()->visualRect(hovered).center());
+  QTest::keyClick(widget->view(), Qt::Key_Down);
+  const QModelIndex hovered = widget->model()->index(2, 0);
+  QTest::mouseMove(widget->view()->viewport(), widget->view()->visualRect(hovered).center());
   style.states.clear();
-  box->view()->viewport()->grab();
+  widget->view()->viewport()->grab();
   EXPECT_EQ(RowsWith(style, QStyle::State_Selected), std::vector<int>{0})
       << "row 2 under the pointer";
   EXPECT_EQ(RowsWith(style, QStyle::State_HasFocus), std::vector<int>{});
-  QTest::keyClick(box->view(), Qt::Key_Return);
+  QTest::keyClick(widget->view(), Qt::Key_Return);
   EXPECT_EQ(box->Text(), "臺北市");
-  box->view()->setStyle(nullptr);
+  widget->view()->setStyle(nullptr);
 }
 
 }  // namespace

@@ -16,19 +16,22 @@
 #include <QWheelEvent>
 
 #include "input.h"
+#include "vcl/qt/widgets.h"
 
 namespace driver {
+
+using vcl::qt::WidgetOf;
 
 namespace {
 
 // A dropped list holds the keyboard.
 QWidget* KeyboardOf(TComboBox& box) {
-  if (box.view()->isVisible()) return box.view();
-  if (!box.hasFocus()) {
-    box.setFocus(Qt::MouseFocusReason);
-    box.lineEdit()->end(false);
+  if (WidgetOf(box).view()->isVisible()) return WidgetOf(box).view();
+  if (!WidgetOf(box).hasFocus()) {
+    WidgetOf(box).setFocus(Qt::MouseFocusReason);
+    WidgetOf(box).lineEdit()->end(false);
   }
-  return &box;
+  return &WidgetOf(box);
 }
 
 Qt::Key QtKey(vcl::Key key, const vcl::Modifiers& held) {
@@ -80,21 +83,21 @@ Window::Window()
   button = vcl::FindControl<TButton>(*form_, "Button");
   edit = vcl::FindControl<TEdit>(*form_, "Edit");
   second = vcl::FindControl<TButton>(*form_, "Second");
-  form_->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-  box->setFocus();
+  WidgetOf(*form_).show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(*form_)));
+  WidgetOf(*box).setFocus();
 }
 
-Window::~Window() { box->hidePopup(); }
+Window::~Window() { WidgetOf(*box).hidePopup(); }
 
-bool Window::Shown() const { return form_->isVisible(); }
+bool Window::Shown() const { return WidgetOf(*form_).isVisible(); }
 
-bool Shown(const TForm& form) { return form.isVisible(); }
+bool Shown(const TForm& form) { return WidgetOf(form).isVisible(); }
 
 void Show(TForm& form) {
-  form.show();
-  form.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  WidgetOf(form).show();
+  WidgetOf(form).activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form)));
 }
 
 void Type(TComboBox& box, std::string_view text) {
@@ -130,12 +133,15 @@ void Press(TComboBox& box, EditKey key) { PressEditKey(KeyboardOf(box), key); }
 
 void Commit(TComboBox& box, std::string_view text) {
   QWidget* target = KeyboardOf(box);
-  input::Commit(target == &box ? box.lineEdit() : target, QString::fromUtf8(text));
+  input::Commit(target == &WidgetOf(box) ? WidgetOf(box).lineEdit() : target,
+                QString::fromUtf8(text));
 }
 
-void Type(TEdit& edit, std::string_view text) { input::Type(&edit, QString::fromUtf8(text)); }
+void Type(TEdit& edit, std::string_view text) {
+  input::Type(&WidgetOf(edit), QString::fromUtf8(text));
+}
 
-void Press(TEdit& edit, EditKey key) { PressEditKey(&edit, key); }
+void Press(TEdit& edit, EditKey key) { PressEditKey(&WidgetOf(edit), key); }
 
 void Paste(TComboBox& box, std::string_view text) {
   QApplication::clipboard()->setText(QString::fromUtf8(text));
@@ -143,27 +149,28 @@ void Paste(TComboBox& box, std::string_view text) {
 }
 
 void ClickArrow(TComboBox& box) {
-  if (box.view()->isVisible())
-    input::ClickWhileDropped(&box, &box, input::ArrowButton(&box));
+  if (WidgetOf(box).view()->isVisible())
+    input::ClickWhileDropped(&WidgetOf(box), &WidgetOf(box), input::ArrowButton(&WidgetOf(box)));
   else
-    input::Drop(&box);
+    input::Drop(&WidgetOf(box));
 }
 
-void ClickItem(TComboBox& box, int row) { input::ClickItem(&box, row); }
+void ClickItem(TComboBox& box, int row) { input::ClickItem(&WidgetOf(box), row); }
 
 void HoverItem(TComboBox& box, int row) {
-  QTest::mouseMove(box.view()->viewport(),
-                   box.view()->visualRect(box.model()->index(row, 0)).center());
+  QTest::mouseMove(WidgetOf(box).view()->viewport(),
+                   WidgetOf(box).view()->visualRect(WidgetOf(box).model()->index(row, 0)).center());
 }
 
-void ReleaseOffTheList(TComboBox& box, int row) { input::ReleaseOffTheList(&box, row); }
+void ReleaseOffTheList(TComboBox& box, int row) { input::ReleaseOffTheList(&WidgetOf(box), row); }
 
 void ClickOutside(TComboBox& box, TButton& button) {
-  input::ClickWhileDropped(&box, &button, button.rect().center());
+  input::ClickWhileDropped(&WidgetOf(box), &WidgetOf(button), WidgetOf(button).rect().center());
 }
 
 void Wheel(TComboBox& box) {
-  for (QWidget* under : {static_cast<QWidget*>(&box), static_cast<QWidget*>(box.lineEdit())}) {
+  for (QWidget* under :
+       {static_cast<QWidget*>(&WidgetOf(box)), static_cast<QWidget*>(WidgetOf(box).lineEdit())}) {
     const QPointF middle = under->rect().center();
     QWheelEvent wheel(middle, under->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -171,24 +178,25 @@ void Wheel(TComboBox& box) {
   }
 }
 
-void Click(TButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+void Click(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-bool Dropped(const TComboBox& box) { return box.view()->isVisible(); }
+bool Dropped(const TComboBox& box) { return WidgetOf(box).view()->isVisible(); }
 
 std::vector<std::string> Items(const TComboBox& box) {
   std::vector<std::string> items;
-  items.reserve(std::size_t(box.count()));
-  for (int row = 0; row < box.count(); ++row) items.push_back(box.itemText(row).toStdString());
+  items.reserve(std::size_t(WidgetOf(box).count()));
+  for (int row = 0; row < WidgetOf(box).count(); ++row)
+    items.push_back(WidgetOf(box).itemText(row).toStdString());
   return items;
 }
 
-int Selected(const TComboBox& box) { return box.currentIndex(); }
+int Selected(const TComboBox& box) { return WidgetOf(box).currentIndex(); }
 
-int Count(const TComboBox& box) { return box.count(); }
+int Count(const TComboBox& box) { return WidgetOf(box).count(); }
 
 int DroppedRows(TComboBox& box) {
-  QTest::keyClick(&box, Qt::Key_F4);
-  QAbstractItemView* view = box.view();
+  QTest::keyClick(&WidgetOf(box), Qt::Key_F4);
+  QAbstractItemView* view = WidgetOf(box).view();
   // An empty list holds its one empty row while dropped.
   const int rowHeight = view->sizeHintForRow(0);
   const int rows = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
@@ -196,7 +204,7 @@ int DroppedRows(TComboBox& box) {
   return rows;
 }
 
-int Caret(const TComboBox& box) { return box.lineEdit()->cursorPosition(); }
+int Caret(const TComboBox& box) { return WidgetOf(box).lineEdit()->cursorPosition(); }
 
 namespace {
 
@@ -214,16 +222,16 @@ class LimitedList : public QStringListModel {
 
 }  // namespace
 
-void LimitList(TComboBox& box, int capacity) { box.setModel(new LimitedList(capacity, &box)); }
+void LimitList(TComboBox& box, int capacity) {
+  WidgetOf(box).setModel(new LimitedList(capacity, &WidgetOf(box)));
+}
 
 const char* CannotShow(Limit /*limit*/) { return nullptr; }
 
 namespace {
 
 QWidget& ControlOf(const TForm& form, std::string_view name) {
-  auto* control = form.findChild<QWidget*>(QString::fromUtf8(name));
-  if (control == nullptr) throw Exception("no control " + std::string(name));
-  return *control;
+  return WidgetOf(*vcl::FindControl<TControl>(form, name));
 }
 
 TColor ColorOf(const QColor& color) {
@@ -233,12 +241,12 @@ TColor ColorOf(const QColor& color) {
 }  // namespace
 
 FormShown ShownOf(const TForm& form) {
-  const qreal ratio = form.devicePixelRatioF();
-  return {form.windowTitle().toStdString(), qRound(form.x() * ratio), qRound(form.y() * ratio),
-          form.width(), form.height()};
+  const qreal ratio = WidgetOf(form).devicePixelRatioF();
+  return {WidgetOf(form).windowTitle().toStdString(), qRound(WidgetOf(form).x() * ratio),
+          qRound(WidgetOf(form).y() * ratio), WidgetOf(form).width(), WidgetOf(form).height()};
 }
 
-int TextHeightOf(const TForm& form) { return QFontMetrics(form.font()).height(); }
+int TextHeightOf(const TForm& form) { return QFontMetrics(WidgetOf(form).font()).height(); }
 
 ControlShown ShownOf(const TForm& form, std::string_view name) {
   QWidget& control = ControlOf(form, name);
@@ -298,22 +306,22 @@ Qt::Key QtKey(ButtonKey key) {
 }  // namespace
 
 void Press(TButton& button, ButtonKey key) {
-  button.setFocus();
-  QTest::keyClick(&button, QtKey(key));
+  WidgetOf(button).setFocus();
+  QTest::keyClick(&WidgetOf(button), QtKey(key));
 }
 
 void Press(TEdit& edit, ButtonKey key) {
-  edit.setFocus();
-  QTest::keyClick(&edit, QtKey(key));
+  WidgetOf(edit).setFocus();
+  QTest::keyClick(&WidgetOf(edit), QtKey(key));
 }
 
 void HoldEnter(TButton& button) {
-  button.setFocus();
+  WidgetOf(button).setFocus();
   for (const bool repeated : {false, true, true}) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeated);
-    QApplication::sendEvent(&button, &press);
+    QApplication::sendEvent(&WidgetOf(button), &press);
   }
-  QTest::keyRelease(&button, Qt::Key_Return);
+  QTest::keyRelease(&WidgetOf(button), Qt::Key_Return);
 }
 
 void PressTab(bool backwards) {
@@ -321,15 +329,16 @@ void PressTab(bool backwards) {
                   backwards ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
-void Focus(TButton& button) { button.setFocus(); }
+void Focus(TButton& button) { WidgetOf(button).setFocus(); }
 
 bool HasFocus(const TComboBox& box) {
   const QWidget* focus = QApplication::focusWidget();
-  return focus == &box || box.isAncestorOf(focus) || focus == box.view();
+  return focus == &WidgetOf(box) || WidgetOf(box).isAncestorOf(focus) ||
+         focus == WidgetOf(box).view();
 }
 
-bool HasFocus(const TButton& button) { return button.hasFocus(); }
+bool HasFocus(const TButton& button) { return WidgetOf(button).hasFocus(); }
 
-bool HasFocus(const TEdit& edit) { return edit.hasFocus(); }
+bool HasFocus(const TEdit& edit) { return WidgetOf(edit).hasFocus(); }
 
 }  // namespace driver

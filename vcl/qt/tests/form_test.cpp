@@ -6,10 +6,11 @@
 #include <QTest>
 #include <string>
 
-#include "vcl/forms.h"
-#include "vcl/stdctrls.h"
+#include "vcl/qt/widgets.h"
 
 namespace {
+
+using vcl::qt::WidgetOf;
 
 // A form described in the class library's terms, its fonts all of one family.
 class DescribedForm : public TForm {
@@ -82,14 +83,14 @@ TEST_P(TextHeightTest, ScalesTheFormByTheMeasuredTextHeight) {
   ASSERT_EQ(LineHeight(c.family, c.package, 11), c.lineHeight)
       << "the case needs a face that is " << c.lineHeight << " pixels high at 11";
   DescribedForm form(c.family);
-  EXPECT_EQ(form.size(), c.size);
-  EXPECT_EQ(form.minimumSize(), c.size);
-  EXPECT_EQ(form.maximumSize(), c.size);
-  EXPECT_EQ(form.box->geometry(), c.box);
-  EXPECT_EQ(form.button->geometry(), c.button);
-  EXPECT_EQ(QFontInfo(form.box->font()).pixelSize(), c.boxPixels);
-  EXPECT_EQ(QFontInfo(form.font()).pixelSize(), c.formPixels);
-  EXPECT_EQ(form.pos(), QPoint(325, 143));
+  EXPECT_EQ(WidgetOf(form).size(), c.size);
+  EXPECT_EQ(WidgetOf(form).minimumSize(), c.size);
+  EXPECT_EQ(WidgetOf(form).maximumSize(), c.size);
+  EXPECT_EQ(WidgetOf(*form.box).geometry(), c.box);
+  EXPECT_EQ(WidgetOf(*form.button).geometry(), c.button);
+  EXPECT_EQ(QFontInfo(WidgetOf(*form.box).font()).pixelSize(), c.boxPixels);
+  EXPECT_EQ(QFontInfo(WidgetOf(form).font()).pixelSize(), c.formPixels);
+  EXPECT_EQ(WidgetOf(form).pos(), QPoint(325, 143));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormTest, SingleBorderIsFixedWithoutMaximizeBox) {
   DescribedForm form("DejaVu Sans");
-  EXPECT_EQ(form.minimumSize(), form.maximumSize());
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_EQ(WidgetOf(form).minimumSize(), WidgetOf(form).maximumSize());
+  EXPECT_FALSE(WidgetOf(form).windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(WidgetOf(form).windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(WidgetOf(form).windowFlags().testFlag(Qt::WindowSystemMenuHint));
 }
 
 }  // namespace

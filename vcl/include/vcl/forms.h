@@ -1,28 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QApplication>
-#include <QWidget>
-#include <exception>
-#include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "vcl/application.h"
 #include "vcl/classes.h"
+#include "vcl/controls.h"
 #include "vcl/description.h"
+#include "vcl/peers.h"
 
 // A top-level window built from a description, or an empty one. Closing the application's main
 // form ends the application.
-class TForm : public QWidget, public TComponent {
+class TForm : public TComponent {
  public:
   explicit TForm(TComponent* Owner);
   TForm(TComponent* Owner, const TFormDescription& description);
+  ~TForm() override;
 
-  void Close();
+  void Close() { peer_->Close(); }
   // The control of the description with that name, or null.
   TComponent* FindComponent(std::string_view name) const;
+
+  vcl::FormPeer& Peer() const { return *peer_; }
 
  protected:
   // Binds a handler method of the form to an event.
@@ -32,5 +33,10 @@ class TForm : public QWidget, public TComponent {
     return [form, handler](TObject* sender) { (form->*handler)(sender); };
   }
 
-  void closeEvent(QCloseEvent* event) override;
+ private:
+  void MakeControl(const TControlDescription& described);
+
+  std::unique_ptr<vcl::FormPeer> peer_;
+  // Destroyed before the peer: the controls' windows are the form's children.
+  std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "vcl/description.h"
+
+class TButton;
+class TComboBox;
+class TEdit;
+class TForm;
+class TLabel;
+
+// What each backend makes for the layer: the platform's own window and controls. The layer's
+// classes hold the rules that the program relies on; a peer makes the platform's calls, and tells
+// its control of the user's actions by raising the control's events.
+namespace vcl {
+
+class ControlPeer {
+ public:
+  ControlPeer() = default;
+  ControlPeer(const ControlPeer&) = delete;
+  ControlPeer& operator=(const ControlPeer&) = delete;
+  virtual ~ControlPeer() = default;
+
+  // Takes on what the description says of the control: its place, size, font, text, state and
+  // what screen readers say of it.
+  virtual void Describe(const TControlDescription& described) = 0;
+  virtual std::string Text() const = 0;
+  // Shows the text as the program's own change, which raises no event.
+  virtual void ShowText(std::string_view text) = 0;
+};
+
+class ComboBoxPeer : public ControlPeer {
+ public:
+  // Empties the list; the text shown stays as it was.
+  virtual void ClearItems() = 0;
+  // Appends an item; false when the list refuses it.
+  virtual bool AddItem(std::string_view text) = 0;
+};
+
+class EditPeer : public ControlPeer {
+ public:
+  // Has screen readers say the text now shown, without taking the focus.
+  virtual void Announce() = 0;
+};
+
+class FormPeer {
+ public:
+  FormPeer() = default;
+  FormPeer(const FormPeer&) = delete;
+  FormPeer& operator=(const FormPeer&) = delete;
+  virtual ~FormPeer() = default;
+
+  // Takes on what the description says of the whole window before its controls are made: they
+  // take on its font and language.
+  virtual void Describe(const TFormDescription& description) = 0;
+  // Puts `later` right after `earlier` in the order in which Tab visits the controls.
+  virtual void SetTabOrder(ControlPeer& earlier, ControlPeer& later) = 0;
+  // Takes on the rest once every control exists: the scale for the text height, the place and
+  // the border.
+  virtual void Loaded(const TFormDescription& description) = 0;
+  virtual void Close() = 0;
+};
+
+// Made by the backend. A control's peer is made on its form's window.
+std::unique_ptr<FormPeer> MakePeer(TForm& form);
+std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form);
+std::unique_ptr<EditPeer> MakePeer(TEdit& edit, FormPeer& form);
+std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form);
+std::unique_ptr<ControlPeer> MakePeer(TLabel& label, FormPeer& form);
+
+}  // namespace vcl

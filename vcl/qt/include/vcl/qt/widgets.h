@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+// The Qt widgets that show the layer's forms and controls, for what only Qt can tell: its own
+// tests, and measurements. The program itself never needs them.
+namespace vcl::qt {
+
+QWidget& WidgetOf(const TForm& form);
+QWidget& WidgetOf(const TControl& control);
+QComboBox& WidgetOf(const TComboBox& box);
+QLineEdit& WidgetOf(const TEdit& edit);
+QPushButton& WidgetOf(const TButton& button);
+QLabel& WidgetOf(const TLabel& label);
+
+}  // namespace vcl::qt

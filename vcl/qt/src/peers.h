@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "vcl/forms.h"
+#include "vcl/peers.h"
+#include "vcl/stdctrls.h"
+
+class QInputMethodQueryEvent;
+
+// The peers over Qt Widgets. They declare no signals, slots or properties of their own, so they
+// carry no Q_OBJECT: to Qt each is its Qt base class.
+namespace vcl::qt {
+
+class Form : public QWidget, public FormPeer {
+ public:
+  explicit Form(TForm& owner) : owner_(owner) {}
+
+  void Describe(const TFormDescription& description) override;
+  void SetTabOrder(ControlPeer& earlier, ControlPeer& later) override;
+  void Loaded(const TFormDescription& description) override;
+  void Close() override { close(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TForm& owner_;
+};
+
+// Takes on the place, size, font and screen readers' names that the description gives.
+void DescribeWidget(QWidget& widget, const TControlDescription& described);
+
+class ComboBox : public QComboBox, public ComboBoxPeer {
+ public:
+  ComboBox(TComboBox& owner, QWidget& form);
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override;
+  void ShowText(std::string_view text) override;
+  void ClearItems() override;
+  bool AddItem(std::string_view text) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void showPopup() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class ListRows;
+
+  bool KeyInDroppedList(QKeyEvent* event);
+  void AnswerForTheEditField(QInputMethodQueryEvent* query);
+  bool MoveInDroppedList(QKeyEvent* event);
+  void PickRow(int row);
+  void Activated();
+  void RaisePick();
+  void Edited();
+  void RemovePlaceholder();
+
+  TComboBox& owner_;
+  QAbstractItemView* list_ = nullptr;  // the dropped list, once it has been made
+  bool placeholder_ = false;
+  int rowUnderPointer_ = -1;
+  // Whether the selection or the text changed since the dropped list last took a mouse release.
+  bool shownChanged_ = true;
+};
+
+class Edit : public QLineEdit, public EditPeer {
+ public:
+  explicit Edit(QWidget& form) : QLineEdit(&form) {}
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override { return text().toStdString(); }
+  void ShowText(std::string_view text) override { setText(QString::fromUtf8(text)); }
+  // Needs Qt 6.8; earlier ones have no announcements.
+  void Announce() override;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+class Button : public QPushButton, public ControlPeer {
+ public:
+  Button(TButton& owner, QWidget& form);
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override { return text().toStdString(); }
+  void ShowText(std::string_view text) override { setText(QString::fromUtf8(text)); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TButton& owner_;
+};
+
+class Label : public QLabel, public ControlPeer {
+ public:
+  explicit Label(QWidget& form) : QLabel(&form) {}
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override { return text().toStdString(); }
+  void ShowText(std::string_view text) override { setText(QString::fromUtf8(text)); }
+};
+
+}  // namespace vcl::qt
