@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/controls.h"
+#include "vcl/win/handles.h"
+
+using vcl::win::Utf8;
 
 namespace {
 

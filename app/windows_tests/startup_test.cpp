@@ -11,6 +11,9 @@
 #include "broken_form.h"
 #include "input.h"
 #include "startup.h"
+#include "vcl/win/handles.h"
+
+using vcl::win::HandleOf;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST_P(ClosingTest, EndsTheProgramWithCodeZero) {
 }
 
 void PressSpaceOnExit() {
-  SetFocus(Form1->Button2->Handle());
+  SetFocus(HandleOf(*Form1->Button2));
   input::Press(VK_SPACE);
 }
 

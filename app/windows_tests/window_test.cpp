@@ -11,7 +11,10 @@
 
 #include "Unit1.h"
 #include "input.h"
+#include "vcl/win/handles.h"
 #include "window.h"
+
+using vcl::win::HandleOf;
 
 namespace {
 
@@ -53,17 +56,17 @@ int Scaled(int size, int dpi = 96) {
 
 LOGFONTW FontOf(const TControl& control) {
   LOGFONTW font{};
-  GetObjectW(HGDIOBJ(SendMessageW(control.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  GetObjectW(HGDIOBJ(SendMessageW(HandleOf(control), WM_GETFONT, 0, 0)), sizeof font, &font);
   return font;
 }
 
 TEST_F(WindowTest, HasItsDesignedFaceAndAFixedBorder) {
-  ASSERT_EQ(GetDpiForWindow(form.Handle()), 96u) << "the display is not at 96 dpi";
+  ASSERT_EQ(GetDpiForWindow(HandleOf(form)), 96u) << "the display is not at 96 dpi";
   // With the face it was designed in, the window is exactly as described.
   EXPECT_EQ(FormFontAt(96).second, L"MS Sans Serif")
       << "no MS Sans Serif: install fonts-wine, whose fonts scripts/with-wine.sh puts in the "
          "prefix";
-  const auto style = DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE));
+  const auto style = DWORD(GetWindowLongPtrW(HandleOf(form), GWL_STYLE));
   EXPECT_TRUE(style & WS_CAPTION);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -74,41 +77,41 @@ TEST_F(WindowTest, HasItsDesignedFaceAndAFixedBorder) {
 TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItFollowsIt) {
   // The client area at the new scale, inside the frame the system draws at that scale.
   RECT expected{0, 0, Scaled(221, 144), Scaled(76, 144)};
-  AdjustWindowRectExForDpi(&expected, DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE)), FALSE,
-                           DWORD(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), 144);
+  AdjustWindowRectExForDpi(&expected, DWORD(GetWindowLongPtrW(HandleOf(form), GWL_STYLE)), FALSE,
+                           DWORD(GetWindowLongPtrW(HandleOf(form), GWL_EXSTYLE)), 144);
   // What the system asks, then sends, when the window moves to a screen at 144 dpi.
   SIZE asked{};
-  EXPECT_TRUE(SendMessageW(form.Handle(), WM_GETDPISCALEDSIZE, 144, LPARAM(&asked)));
+  EXPECT_TRUE(SendMessageW(HandleOf(form), WM_GETDPISCALEDSIZE, 144, LPARAM(&asked)));
   EXPECT_EQ(asked.cx, expected.right - expected.left);
   EXPECT_EQ(asked.cy, expected.bottom - expected.top);
   RECT suggested{400, 200, 800, 400};
-  SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), LPARAM(&suggested));
+  SendMessageW(HandleOf(form), WM_DPICHANGED, MAKEWPARAM(144, 144), LPARAM(&suggested));
   RECT outer;
-  GetWindowRect(form.Handle(), &outer);
+  GetWindowRect(HandleOf(form), &outer);
   EXPECT_EQ(outer.left, 400);
   EXPECT_EQ(outer.top, 200);
   EXPECT_EQ(outer.right - outer.left, expected.right - expected.left);
   EXPECT_EQ(outer.bottom - outer.top, expected.bottom - expected.top);
   EXPECT_EQ(FontOf(*form.Button1).lfHeight, -Scaled(12, 144));
   RECT button;
-  GetWindowRect(form.Button2->Handle(), &button);
-  MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&button), 2);
+  GetWindowRect(HandleOf(*form.Button2), &button);
+  MapWindowPoints(nullptr, HandleOf(form), reinterpret_cast<POINT*>(&button), 2);
   EXPECT_EQ(button.left, Scaled(168, 144));
   EXPECT_EQ(button.right - button.left, Scaled(44, 144));
 }
 
 TEST_F(WindowTest, ActivatedWhileMinimisedItLeavesTheFocusAlone) {
-  SetFocus(form.Handle());
-  SendMessageW(form.Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, TRUE), 0);
-  EXPECT_EQ(GetFocus(), form.Handle());
-  SendMessageW(form.Handle(), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, FALSE), 0);
-  EXPECT_TRUE(IsChild(form.Handle(), GetFocus())) << "restored, the focus goes into the window";
+  SetFocus(HandleOf(form));
+  SendMessageW(HandleOf(form), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, TRUE), 0);
+  EXPECT_EQ(GetFocus(), HandleOf(form));
+  SendMessageW(HandleOf(form), WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, FALSE), 0);
+  EXPECT_TRUE(IsChild(HandleOf(form), GetFocus())) << "restored, the focus goes into the window";
 }
 
 TEST_F(WindowTest, ChineseTextsGetAFaceWithChinese) {
-  EXPECT_EQ(Measure(form.Button1->Handle()).second, CHINESEBIG5_CHARSET)
+  EXPECT_EQ(Measure(HandleOf(*form.Button1)).second, CHINESEBIG5_CHARSET)
       << "no Ming face: install fonts-arphic-uming";
-  EXPECT_EQ(Measure(form.ComboBox1->Handle()).second, CHINESEBIG5_CHARSET)
+  EXPECT_EQ(Measure(HandleOf(*form.ComboBox1)).second, CHINESEBIG5_CHARSET)
       << "no face with Chinese: install fonts-arphic-uming";
 }
 
@@ -124,13 +127,13 @@ TEST_F(WindowTest, SystemTextsAreAskedForInTheWindowsLanguage) {
 }
 
 TEST_F(WindowTest, TabIntoTheCodeBoxSelectsItsText) {
-  SetFocus(form.ComboBox2->Handle());
+  SetFocus(HandleOf(*form.ComboBox2));
   input::Press(VK_TAB);
-  ASSERT_EQ(GetFocus(), form.Edit1->Handle());
+  ASSERT_EQ(GetFocus(), HandleOf(*form.Edit1));
   DWORD start = 1, end = 0;
-  SendMessageW(form.Edit1->Handle(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  SendMessageW(HandleOf(*form.Edit1), EM_GETSEL, WPARAM(&start), LPARAM(&end));
   EXPECT_EQ(start, 0u);
-  EXPECT_EQ(end, DWORD(GetWindowTextLengthW(form.Edit1->Handle())));
+  EXPECT_EQ(end, DWORD(GetWindowTextLengthW(HandleOf(*form.Edit1))));
 }
 
 std::vector<HWND> announced;
@@ -151,8 +154,8 @@ TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
   input::Press(VK_RETURN);
   UnhookWinEvent(hook);
   EXPECT_EQ(form.Edit1->Text(), "104");
-  EXPECT_EQ(announced, (std::vector<HWND>{form.Edit1->Handle(), form.Edit1->Handle()}));
-  EXPECT_EQ(GetFocus(), form.Button1->Handle());
+  EXPECT_EQ(announced, (std::vector<HWND>{HandleOf(*form.Edit1), HandleOf(*form.Edit1)}));
+  EXPECT_EQ(GetFocus(), HandleOf(*form.Button1));
 }
 
 }  // namespace

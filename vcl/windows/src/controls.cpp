@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/controls.h"
+#include "peers.h"
+#include "vcl/win/handles.h"
 
-#include "vcl/forms.h"
+namespace vcl::win {
 
 std::wstring Utf16(std::string_view text) {
   const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
@@ -23,6 +24,12 @@ COLORREF ColorToRGB(TColor color) {
   return (color & kSystemColor) != 0 ? GetSysColor(int(color & ~kSystemColor)) : color;
 }
 
+HWND HandleOf(const TForm& form) { return static_cast<const Form&>(form.Peer()).Handle(); }
+
+HWND HandleOf(const TControl& control) {
+  return dynamic_cast<const Control&>(control.Peer()).Handle();
+}
+
 namespace {
 
 // Identifiers above the dialog manager's own (IDOK, IDCANCEL, ...), so that its commands are
@@ -34,37 +41,49 @@ int NextControlId() {
 
 }  // namespace
 
-TControl::TControl(TForm& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle)
-    : handle_(CreateWindowExW(
+Control::Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle)
+    : form_(form),
+      handle_(CreateWindowExW(
           extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.Handle(),
           reinterpret_cast<HMENU>(INT_PTR(NextControlId())), GetModuleHandleW(nullptr), nullptr)) {
   if (handle_ == nullptr) throw Exception("Unable to create the window");
+  form_.Add(*this);
 }
 
-TControl::~TControl() { DestroyWindow(handle_); }
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  bounds_ = {left, top, left + width, top + height};
+Control::~Control() {
+  form_.Remove(*this);
+  DestroyWindow(handle_);
 }
 
-std::string TControl::Text() const {
+void Control::DescribeControl(const TControlDescription& described) {
+  bounds_ = {described.Left, described.Top, described.Left + described.Width,
+             described.Top + described.Height};
+  if (described.Font) {
+    Font = TFont(*described.Font);
+    ParentFont = false;
+  }
+  AccessibleName = described.AccessibleName;
+  AccessibleDescription = described.AccessibleDescription;
+}
+
+std::string Control::WindowText() const {
   std::wstring text(GetWindowTextLengthW(handle_) + 1, L'\0');
   text.resize(GetWindowTextW(handle_, text.data(), int(text.size())));
   return Utf8(text);
 }
 
-void TControl::SetText(std::string_view text) {
-  if (Text() != text) SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+void Control::ShowWindowText(std::string_view text) {
+  SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
 }
 
-LRESULT TControl::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Control::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
   programChanging_ = true;
   const LRESULT result = SendMessageW(handle_, message, wParam, lParam);
   programChanging_ = false;
   return result;
 }
 
-void TControl::Place(int numerator, int denominator, HFONT font) {
+void Control::Place(int numerator, int denominator, HFONT font) {
   const RECT& r = bounds_;
   SetWindowPos(handle_, nullptr, MulDiv(r.left, numerator, denominator),
                MulDiv(r.top, numerator, denominator),
@@ -72,3 +91,5 @@ void TControl::Place(int numerator, int denominator, HFONT font) {
                MulDiv(r.bottom - r.top, numerator, denominator), SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE);
 }
+
+}  // namespace vcl::win

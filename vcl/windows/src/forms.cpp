@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/forms.h"
+#include <windows.h>
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -10,14 +10,15 @@
 #include <utility>
 
 #include "accessibility.h"
-#include "vcl/stdctrls.h"
+#include "peers.h"
+#include "vcl/win/handles.h"
+
+namespace vcl::win {
 
 namespace {
 
-TApplication theApplication;
-
 // Every form that exists, the application's or not.
-std::vector<TForm*> liveForms;
+std::vector<Form*> liveForms;
 
 constexpr wchar_t kFormClass[] = L"TForm";
 constexpr int kDesignedDpi = 96;
@@ -27,7 +28,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(creation->lpCreateParams));
   }
-  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr || form->Handle() == nullptr)
     return DefWindowProcW(window, message, wParam, lParam);
   return form->HandleMessage(message, wParam, lParam);
@@ -92,13 +93,13 @@ int TextHeightOf(HWND window, HFONT font) {
 }
 
 // The form a window belongs to, or null for windows of no form (such as a dropped list).
-TForm* FormOf(HWND window) {
+Form* FormOf(HWND window) {
   const HWND root = GetAncestor(window, GA_ROOT);
   wchar_t name[std::size(kFormClass)] = {};
   if (root == nullptr || GetClassNameW(root, name, int(std::size(name))) == 0 ||
       std::wstring_view(name) != kFormClass)
     return nullptr;
-  return reinterpret_cast<TForm*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+  return reinterpret_cast<Form*>(GetWindowLongPtrW(root, GWLP_USERDATA));
 }
 
 DWORD StyleFor(TFormBorderStyle border) {
@@ -117,9 +118,7 @@ void UseLanguage(std::string_view language) {
 
 }  // namespace
 
-TApplication* Application = &theApplication;
-
-TForm::TForm(TComponent* /*Owner*/) {
+Form::Form(TForm& owner) : owner_(owner) {
   RegisterFormClass();
   handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(bsSizeable), CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
@@ -128,72 +127,32 @@ TForm::TForm(TComponent* /*Owner*/) {
   liveForms.push_back(this);
 }
 
-TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Owner) {
-  vcl::CheckDescription(description);
-  font_ = TFont(description.Font);
-  clientSize_ = {description.ClientWidth, description.ClientHeight};
-  textHeight_ = description.TextHeight;
-  for (const TControlDescription& control : description.Controls) MakeControl(control);
-  // The tab order is the order of the windows: each goes right after the one before it.
-  HWND earlier = nullptr;
-  vcl::ForEachInTabOrder(description, [this, &earlier](const TControlDescription& control) {
-    const HWND later = static_cast<TControl*>(FindComponent(control.Name))->Handle();
-    if (earlier != nullptr)
-      SetWindowPos(later, earlier, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    earlier = later;
-  });
-  Loaded(description);
-}
-
-TForm::~TForm() {
+Form::~Form() {
   std::erase(liveForms, this);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-  controls_.clear();
   DestroyWindow(handle_);
   for (const HFONT font : fonts_) DeleteObject(font);
 }
 
-void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
-
-TComponent* TForm::FindComponent(std::string_view name) const {
-  const auto found = std::ranges::find(controls_, name, [](const auto& c) { return c->Name; });
-  return found == controls_.end() ? nullptr : found->get();
+void Form::Describe(const TFormDescription& description) {
+  font_ = TFont(description.Font);
+  clientSize_ = {description.ClientWidth, description.ClientHeight};
+  textHeight_ = description.TextHeight;
 }
 
-void TForm::MakeControl(const TControlDescription& described) {
-  TControl* control = nullptr;
-  switch (described.Class) {
-    case TControlClass::TLabel:
-      control = &Create<TLabel>();
-      break;
-    case TControlClass::TComboBox:
-      control = &Create<TComboBox>();
-      break;
-    case TControlClass::TEdit: {
-      auto& edit = Create<TEdit>();
-      edit.SetReadOnly(described.ReadOnly);
-      control = &edit;
-      break;
-    }
-    case TControlClass::TButton:
-      control = &Create<TButton>();
-      break;
-  }
-  control->Name = described.Name;
-  control->SetBounds(described.Left, described.Top, described.Width, described.Height);
-  if (described.Font) {
-    control->Font = TFont(*described.Font);
-    control->ParentFont = false;
-  }
-  if (auto* box = dynamic_cast<TComboBox*>(control))
-    box->SetText(described.Text);
-  else
-    control->SetText(described.Text);
-  control->AccessibleName = described.AccessibleName;
-  control->AccessibleDescription = described.AccessibleDescription;
+// The tab order is the order of the windows: each goes right after the one before it.
+void Form::SetTabOrder(ControlPeer& earlier, ControlPeer& later) {
+  SetWindowPos(dynamic_cast<Control&>(later).Handle(), dynamic_cast<Control&>(earlier).Handle(), 0,
+               0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm::Loaded(const TFormDescription& description) {
+void Form::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
+
+void Form::Add(Control& control) { controls_.push_back(&control); }
+
+void Form::Remove(const Control& control) { std::erase(controls_, &control); }
+
+void Form::Loaded(const TFormDescription& description) {
   SetWindowLongPtrW(handle_, GWL_STYLE, LONG_PTR(StyleFor(description.BorderStyle)));
   SetWindowTextW(handle_, Utf16(description.Caption).c_str());
   // The place is the outer corner, in the screen's pixels; the screen it is on gives the scale.
@@ -213,7 +172,7 @@ void TForm::Loaded(const TFormDescription& description) {
 // The scale of the window at the given pixels per inch, as numerator/denominator of the described
 // sizes. Designed where a line of the form's font was TextHeight pixels high at 96 dpi: where it
 // is not, the window and its controls grow or shrink with the text.
-TForm::Scale TForm::ScaleAt(UINT dpi) const {
+Form::Scale Form::ScaleAt(UINT dpi) const {
   const Scale byDpi{int(dpi), kDesignedDpi};
   if (textHeight_ <= 0) return byDpi;
   const HFONT measuring = MakeFont(font_, byDpi.numerator, byDpi.denominator, Use::Measuring);
@@ -225,7 +184,7 @@ TForm::Scale TForm::ScaleAt(UINT dpi) const {
 
 // The window's size at the scale, with its frame as the system draws it at the given pixels per
 // inch.
-SIZE TForm::OuterSize(UINT dpi, Scale scale) const {
+SIZE Form::OuterSize(UINT dpi, Scale scale) const {
   RECT outer{0, 0, MulDiv(int(clientSize_.cx), scale.numerator, scale.denominator),
              MulDiv(int(clientSize_.cy), scale.numerator, scale.denominator)};
   AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
@@ -234,7 +193,7 @@ SIZE TForm::OuterSize(UINT dpi, Scale scale) const {
 }
 
 // Places and sizes everything for the given pixels per inch.
-void TForm::Layout(UINT dpi) {
+void Form::Layout(UINT dpi) {
   const Scale scale = ScaleAt(dpi);
   const auto [numerator, denominator] = scale;
   // Controls described with the same font share one: each new font costs the system a search.
@@ -262,34 +221,34 @@ void TForm::Layout(UINT dpi) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TControl* TForm::ControlOf(HWND window) const {
+Control* Form::ControlOf(HWND window) const {
   const auto found = std::ranges::find_if(controls_, [window](const auto& control) {
     return control->Handle() == window || IsChild(control->Handle(), window);
   });
-  return found == controls_.end() ? nullptr : found->get();
+  return found == controls_.end() ? nullptr : *found;
 }
 
-bool TForm::TakeInput(const MSG& message) {
-  TControl* control = ControlOf(message.hwnd);
+bool Form::TakeInput(const MSG& message) {
+  Control* control = ControlOf(message.hwnd);
   return control != nullptr && control->TakeInput(message);
 }
 
-void TForm::Settled() {
+void Form::Settled() {
   for (const auto& control : controls_) control->Settled();
 }
 
-LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       // The dialog manager's commands (Enter's IDOK, Escape's IDCANCEL) come from no control.
-      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+      if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam)))
         control->Notify(HIWORD(wParam));
       return 0;
     case WM_GETFONT:
       return fonts_.empty() ? 0 : reinterpret_cast<LRESULT>(fonts_.front());
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+      if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         const auto context = reinterpret_cast<HDC>(wParam);
         SetTextColor(context, ColorToRGB(control->ParentFont ? font_.Color : control->Font.Color));
         SetBkColor(context, GetSysColor(control->Background()));
@@ -320,7 +279,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       ShowWindow(handle_, SW_HIDE);
-      if (Application->MainForm() == this) Application->Terminate();
+      if (Application->MainForm() == &owner_) Application->Terminate();
       return 0;
     default:
       break;
@@ -328,19 +287,12 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-void TApplication::Initialize() {
-  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-}
-
-void TApplication::ShutdownPlatform() {}
-
 namespace {
 
 // Gives a message to the form it is for, as the message loop does: the user's input goes to the
 // form's controls and the dialog manager before its window.
 void Dispatch(MSG& message) {
-  TForm* form = FormOf(message.hwnd);
+  Form* form = FormOf(message.hwnd);
   if (form == nullptr ||
       (!form->TakeInput(message) && !IsDialogMessageW(form->Handle(), &message))) {
     TranslateMessage(&message);
@@ -350,18 +302,40 @@ void Dispatch(MSG& message) {
   const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
                      (message.message > WM_MOUSEMOVE && message.message <= WM_MOUSELAST);
   if (input) {
-    for (TForm* each : liveForms) each->Settled();
+    for (Form* each : liveForms) each->Settled();
   }
 }
 
 }  // namespace
 
+}  // namespace vcl::win
+
+std::unique_ptr<vcl::FormPeer> vcl::MakePeer(TForm& form) {
+  return std::make_unique<win::Form>(form);
+}
+
+namespace {
+
+TApplication theApplication;
+
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+void TApplication::Initialize() {
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+void TApplication::ShutdownPlatform() {}
+
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
-  ShowWindow(mainForm_->Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(mainForm_->Handle());
+  const HWND window = vcl::win::HandleOf(*mainForm_);
+  ShowWindow(window, SW_SHOWNORMAL);
+  SetForegroundWindow(window);
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) vcl::win::Dispatch(message);
 }
 
 void TApplication::ProcessMessages() {
@@ -372,7 +346,7 @@ void TApplication::ProcessMessages() {
       PostQuitMessage(int(message.wParam));
       return;
     }
-    Dispatch(message);
+    vcl::win::Dispatch(message);
   }
 }
 
@@ -383,11 +357,13 @@ std::string TApplication::Title() const {
   path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
   const size_t name = path.find_last_of(L"\\/") + 1;
   const size_t extension = path.rfind(L'.');
-  return Utf8(path.substr(name, extension > name ? extension - name : std::wstring::npos));
+  return vcl::win::Utf8(
+      path.substr(name, extension > name ? extension - name : std::wstring::npos));
 }
 
 void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
-  const HWND owner =
-      mainForm_ != nullptr && IsWindowVisible(mainForm_->Handle()) ? mainForm_->Handle() : nullptr;
+  using vcl::win::Utf16;
+  const HWND main = mainForm_ != nullptr ? vcl::win::HandleOf(*mainForm_) : nullptr;
+  const HWND owner = main != nullptr && IsWindowVisible(main) ? main : nullptr;
   MessageBoxW(owner, Utf16(message).c_str(), Utf16(caption).c_str(), MB_OK | MB_ICONERROR);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/stdctrls.h"
+#include <windows.h>
 
 #include <commctrl.h>
 
@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "peers.h"
 #include "vcl/combobox_keys.h"
-#include "vcl/forms.h"
+#include "vcl/win/handles.h"
+
+namespace vcl::win {
 
 namespace {
-
-// The class library's default number of rows a dropped list shows.
-constexpr int kDropDownCount = 8;
 
 // UI Automation's LiveSetting property and its value Polite (uiautomationclient.h).
 constexpr GUID kLiveSettingProperty = {
@@ -21,19 +21,6 @@ constexpr GUID kLiveSettingProperty = {
 constexpr LONG kPolite = 1;
 
 }  // namespace
-
-void TComboBoxItems::Clear() {
-  // The system empties the edit field with the list; the text stays, as a program expects.
-  box_.SendQuietly(CB_RESETCONTENT);
-  box_.selected_ = -1;
-  box_.ShowHeldText(0, 0);
-}
-
-void TComboBoxItems::Add(std::string_view text) {
-  const LRESULT added =
-      box_.SendQuietly(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
-  if (added == CB_ERR || added == CB_ERRSPACE) throw Exception("Unable to insert a line");
-}
 
 namespace {
 
@@ -75,27 +62,45 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 
 }  // namespace
 
-TComboBox::TComboBox(TForm& form)
-    : TControl(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL),
+ComboBox::ComboBox(TComboBox& owner, Form& form)
+    : Control(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL),
+      owner_(owner),
       field_(EditFieldOf(Handle())) {
-  SendMessageW(Handle(), CB_SETMINVISIBLE, kDropDownCount, 0);
+  SendMessageW(Handle(), CB_SETMINVISIBLE, TComboBox::DropDownCount, 0);
   // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
   SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
 }
 
-void TComboBox::SetText(std::string_view text) {
-  TControl::SetText(text);
-  held_ = text;
+void ComboBox::Describe(const TControlDescription& described) {
+  DescribeControl(described);
+  ShowText(described.Text);
 }
 
-bool TComboBox::DroppedDown() const {
+void ComboBox::ShowText(std::string_view text) {
+  held_ = text;
+  if (WindowText() != text) ShowWindowText(text);
+}
+
+void ComboBox::ClearItems() {
+  // The system empties the edit field with the list; the text stays, as a program expects.
+  SendQuietly(CB_RESETCONTENT);
+  selected_ = -1;
+  ShowHeldText(0, 0);
+}
+
+bool ComboBox::AddItem(std::string_view text) {
+  const LRESULT added = SendQuietly(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+  return added != CB_ERR && added != CB_ERRSPACE;
+}
+
+bool ComboBox::DroppedDown() const {
   return SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
 }
 
 // The described height is the closed box's; the system makes it from the edit field's height,
 // and takes the window's height as that of the box with its list dropped.
-void TComboBox::Place(int numerator, int denominator, HFONT font) {
-  TControl::Place(numerator, denominator, font);
+void ComboBox::Place(int numerator, int denominator, HFONT font) {
+  Control::Place(numerator, denominator, font);
   const RECT& designed = DesignedBounds();
   closedHeight_ = MulDiv(designed.bottom - designed.top, numerator, denominator);
   RECT shown;
@@ -107,8 +112,9 @@ void TComboBox::Place(int numerator, int denominator, HFONT font) {
 }
 
 // The dropped list shows as many rows as it has items, one empty row at least and eight at most.
-void TComboBox::SizeList() {
-  const int rows = std::clamp(int(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)), 1, kDropDownCount);
+void ComboBox::SizeList() {
+  const int rows =
+      std::clamp(int(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)), 1, TComboBox::DropDownCount);
   const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
   RECT shown;
   GetWindowRect(Handle(), &shown);
@@ -116,7 +122,7 @@ void TComboBox::SizeList() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TComboBox::Notify(WORD code) {
+void ComboBox::Notify(WORD code) {
   if (ProgramChanging()) return;
   if (code == CBN_SELCHANGE) {
     const auto index = int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
@@ -125,8 +131,8 @@ void TComboBox::Notify(WORD code) {
     if (index < 0 || (index == selected_ && (keyMoving_ || held_ == ItemText(index)))) return;
     Pick(index);
   } else if (code == CBN_EDITCHANGE) {
-    held_ = Text();
-    Raise(OnChange, this);
+    held_ = WindowText();
+    Raise(owner_.OnChange, &owner_);
   } else if (code == CBN_DROPDOWN) {
     SizeList();
   } else if (code == CBN_CLOSEUP) {
@@ -140,9 +146,9 @@ void TComboBox::Notify(WORD code) {
 // the pointer rested on in the list is no selection once the list has closed; while the user
 // types, the list's selection is left alone, so that nothing rewrites the text under an input
 // method.
-void TComboBox::Settled() {
+void ComboBox::Settled() {
   keyMoving_ = false;
-  if (Text() != held_) {
+  if (WindowText() != held_) {
     const auto end = DWORD(Utf16(held_).size());
     ShowHeldText(end, end);
   }
@@ -150,7 +156,7 @@ void TComboBox::Settled() {
 }
 
 // Sets the list's selection without a pick; the edit field keeps its text and caret.
-void TComboBox::Select(int index) {
+void ComboBox::Select(int index) {
   if (SendMessageW(Handle(), CB_GETCURSEL, 0, 0) == index) return;
   DWORD start = 0;
   DWORD end = 0;
@@ -159,16 +165,16 @@ void TComboBox::Select(int index) {
   ShowHeldText(start, end);
 }
 
-void TComboBox::ShowHeldText(DWORD caretStart, DWORD caretEnd) {
+void ComboBox::ShowHeldText(DWORD caretStart, DWORD caretEnd) {
   SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(held_).c_str()));
   SendMessageW(field_, EM_SETSEL, caretStart, caretEnd);
 }
 
-void TComboBox::ShowList(bool shown) {
+void ComboBox::ShowList(bool shown) {
   if (DroppedDown() != shown) SendMessageW(Handle(), CB_SHOWDROPDOWN, shown, 0);
 }
 
-bool TComboBox::TakeInput(const MSG& message) {
+bool ComboBox::TakeInput(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -182,7 +188,7 @@ bool TComboBox::TakeInput(const MSG& message) {
   }
 }
 
-bool TComboBox::TakeKey(WPARAM key) {
+bool ComboBox::TakeKey(WPARAM key) {
   const bool dropped = DroppedDown();
   switch (vcl::ComboBoxKeyAction(
       KeyOf(key), {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)},
@@ -218,13 +224,13 @@ bool TComboBox::TakeKey(WPARAM key) {
 
 // The system shows a picked item's text only after telling of the pick; the handlers read the
 // box's text, so it is set first.
-void TComboBox::Pick(int index) {
+void ComboBox::Pick(int index) {
   selected_ = index;
-  SetText(ItemText(index));
-  RaisePick(OnClick, OnChange, this);
+  ShowText(ItemText(index));
+  RaisePick(owner_.OnClick, owner_.OnChange, &owner_);
 }
 
-std::string TComboBox::ItemText(int index) const {
+std::string ComboBox::ItemText(int index) const {
   std::wstring text(SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
   const LRESULT length =
       SendMessageW(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
@@ -232,37 +238,57 @@ std::string TComboBox::ItemText(int index) const {
   return Utf8(text);
 }
 
-TEdit::TEdit(TForm& form)
-    : TControl(form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
+Edit::Edit(Form& form) : Control(form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
 
-void TEdit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
+void Edit::Describe(const TControlDescription& described) {
+  DescribeControl(described);
+  ShowText(described.Text);
+  SendMessageW(Handle(), EM_SETREADONLY, described.ReadOnly, 0);
+}
 
-void TEdit::Announce() {
+void Edit::ShowText(std::string_view text) { ShowWindowText(text); }
+
+void Edit::Announce() {
   // Screen readers read a live region's changes where the focus is not.
   if (!liveRegion_) liveRegion_ = SetAccessibleNumber(Handle(), kLiveSettingProperty, kPolite);
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
-TButton::TButton(TForm& form) : TControl(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON) {}
+Button::Button(TButton& owner, Form& form)
+    : Control(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), owner_(owner) {}
 
-void TButton::Notify(WORD code) {
-  if (code == BN_CLICKED) Raise(OnClick, this);
+void Button::Describe(const TControlDescription& described) {
+  DescribeControl(described);
+  ShowText(described.Text);
+}
+
+void Button::ShowText(std::string_view text) { ShowWindowText(text); }
+
+void Button::Notify(WORD code) {
+  if (code == BN_CLICKED) Raise(owner_.OnClick, &owner_);
 }
 
 // The dialog manager would press the form's default button instead of this one. A held key
 // presses once.
-bool TButton::TakeInput(const MSG& message) {
+bool Button::TakeInput(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
   const bool repeated = (message.lParam & (1 << 30)) != 0;
-  if (!repeated) Raise(OnClick, this);
+  if (!repeated) Raise(owner_.OnClick, &owner_);
   return true;
 }
 
 // One line, clipped where it runs out of room, as the class library draws a label.
-TLabel::TLabel(TForm& form) : TControl(form, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
+Label::Label(Form& form) : Control(form, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
 
-void TLabel::Place(int numerator, int denominator, HFONT font) {
-  TControl::Place(numerator, denominator, font);
+void Label::Describe(const TControlDescription& described) {
+  DescribeControl(described);
+  ShowText(described.Text);
+}
+
+void Label::ShowText(std::string_view text) { ShowWindowText(text); }
+
+void Label::Place(int numerator, int denominator, HFONT font) {
+  Control::Place(numerator, denominator, font);
   const std::wstring caption = Utf16(Text());
   const HDC context = GetDC(Handle());
   const HGDIOBJ old = SelectObject(context, font);
@@ -273,3 +299,33 @@ void TLabel::Place(int numerator, int denominator, HFONT font) {
   SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+std::string ItemText(const TComboBox& box, int index) {
+  return static_cast<const ComboBox&>(static_cast<const ComboBoxPeer&>(box.Peer())).ItemText(index);
+}
+
+bool DroppedDown(const TComboBox& box) {
+  return static_cast<const ComboBox&>(static_cast<const ComboBoxPeer&>(box.Peer())).DroppedDown();
+}
+
+}  // namespace vcl::win
+
+namespace vcl {
+
+std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form) {
+  return std::make_unique<win::ComboBox>(box, static_cast<win::Form&>(form));
+}
+
+std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& form) {
+  return std::make_unique<win::Edit>(static_cast<win::Form&>(form));
+}
+
+std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form) {
+  return std::make_unique<win::Button>(button, static_cast<win::Form&>(form));
+}
+
+std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& form) {
+  return std::make_unique<win::Label>(static_cast<win::Form&>(form));
+}
+
+}  // namespace vcl

@@ -9,6 +9,14 @@
 
 #include "input.h"
 #include "test_form.h"
+#include "vcl/win/handles.h"
+
+using vcl::win::ColorToRGB;
+using vcl::win::DroppedDown;
+using vcl::win::HandleOf;
+using vcl::win::ItemText;
+using vcl::win::Utf16;
+using vcl::win::Utf8;
 
 namespace driver {
 
@@ -45,7 +53,7 @@ WORD VirtualKey(vcl::Key key) {
 COMBOBOXINFO PartsOf(const TComboBox& box) {
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
-  GetComboBoxInfo(box.Handle(), &parts);
+  GetComboBoxInfo(HandleOf(box), &parts);
   return parts;
 }
 
@@ -57,8 +65,8 @@ bool HoldsFocus(HWND window) {
 // The keys go to the focused window: the box gets the focus first, as from a click after the
 // end of its text.
 void Reach(const TComboBox& box) {
-  if (HoldsFocus(box.Handle())) return;
-  SetFocus(box.Handle());
+  if (HoldsFocus(HandleOf(box))) return;
+  SetFocus(HandleOf(box));
   const auto end = WPARAM(GetWindowTextLengthW(PartsOf(box).hwndItem));
   SendMessageW(PartsOf(box).hwndItem, EM_SETSEL, end, LPARAM(end));
   input::Settle();
@@ -80,17 +88,17 @@ Window::Window()
 }
 
 Window::~Window() {
-  if (box->DroppedDown()) SendMessageW(box->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+  if (DroppedDown(*box)) SendMessageW(HandleOf(*box), CB_SHOWDROPDOWN, FALSE, 0);
 }
 
-bool Window::Shown() const { return IsWindowVisible(form_->Handle()) != FALSE; }
+bool Window::Shown() const { return IsWindowVisible(HandleOf(*form_)) != FALSE; }
 
-bool Shown(const TForm& form) { return IsWindowVisible(form.Handle()) != FALSE; }
+bool Shown(const TForm& form) { return IsWindowVisible(HandleOf(form)) != FALSE; }
 
 void Show(TForm& form) {
   Application->Initialize();
-  ShowWindow(form.Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(form.Handle());
+  ShowWindow(HandleOf(form), SW_SHOWNORMAL);
+  SetForegroundWindow(HandleOf(form));
   input::Settle();
 }
 
@@ -137,12 +145,12 @@ void Press(TComboBox& box, EditKey key) {
 void Commit(TComboBox& box, std::string_view text) { Type(box, text); }
 
 void Type(TEdit& edit, std::string_view text) {
-  SetFocus(edit.Handle());
+  SetFocus(HandleOf(edit));
   input::Type(Utf16(text));
 }
 
 void Press(TEdit& edit, EditKey key) {
-  SetFocus(edit.Handle());
+  SetFocus(HandleOf(edit));
   PressEditKey(key);
 }
 
@@ -166,25 +174,25 @@ void Wheel(TComboBox& box) { input::Wheel(box); }
 
 void Click(TButton& button) { input::Click(button); }
 
-bool Dropped(const TComboBox& box) { return box.DroppedDown(); }
+bool Dropped(const TComboBox& box) { return DroppedDown(box); }
 
 std::vector<std::string> Items(const TComboBox& box) {
   std::vector<std::string> items;
   items.reserve(std::size_t(Count(box)));
-  for (int row = 0; row < Count(box); ++row) items.push_back(box.ItemText(row));
+  for (int row = 0; row < Count(box); ++row) items.push_back(ItemText(box, row));
   return items;
 }
 
-int Selected(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GETCURSEL, 0, 0)); }
+int Selected(const TComboBox& box) { return int(SendMessageW(HandleOf(box), CB_GETCURSEL, 0, 0)); }
 
-int Count(const TComboBox& box) { return int(SendMessageW(box.Handle(), CB_GETCOUNT, 0, 0)); }
+int Count(const TComboBox& box) { return int(SendMessageW(HandleOf(box), CB_GETCOUNT, 0, 0)); }
 
 int DroppedRows(TComboBox& box) {
   Reach(box);
   input::Press(VK_F4);
   RECT list;
   GetWindowRect(PartsOf(box).hwndList, &list);
-  const auto row = int(SendMessageW(box.Handle(), CB_GETITEMHEIGHT, 0, 0));
+  const auto row = int(SendMessageW(HandleOf(box), CB_GETITEMHEIGHT, 0, 0));
   input::Press(VK_F4);
   return row > 0 ? int(list.bottom - list.top) / row : 0;
 }
@@ -209,7 +217,7 @@ LRESULT CALLBACK Limited(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 void LimitList(TComboBox& box, int capacity) {
-  SetWindowSubclass(box.Handle(), Limited, 1, DWORD_PTR(capacity));
+  SetWindowSubclass(HandleOf(box), Limited, 1, DWORD_PTR(capacity));
 }
 
 namespace {
@@ -266,7 +274,7 @@ WORD VirtualKey(ButtonKey key) {
 }
 
 void FocusOn(const TControl& control) {
-  SetFocus(control.Handle());
+  SetFocus(HandleOf(control));
   input::Settle();
 }
 
@@ -291,11 +299,11 @@ void PressTab(bool backwards) { input::Press(VK_TAB, backwards ? VK_SHIFT : 0); 
 
 void Focus(TButton& button) { FocusOn(button); }
 
-bool HasFocus(const TComboBox& box) { return HoldsFocus(box.Handle()); }
+bool HasFocus(const TComboBox& box) { return HoldsFocus(HandleOf(box)); }
 
-bool HasFocus(const TButton& button) { return HoldsFocus(button.Handle()); }
+bool HasFocus(const TButton& button) { return HoldsFocus(HandleOf(button)); }
 
-bool HasFocus(const TEdit& edit) { return HoldsFocus(edit.Handle()); }
+bool HasFocus(const TEdit& edit) { return HoldsFocus(HandleOf(edit)); }
 
 namespace {
 
@@ -326,7 +334,7 @@ TColor TextColorOf(const TForm& form, HWND control) {
       (kind == WC_EDITW && (GetWindowLongPtrW(control, GWL_STYLE) & ES_READONLY) == 0) ||
       kind == WC_COMBOBOXW;
   const HDC context = GetDC(control);
-  SendMessageW(form.Handle(), editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+  SendMessageW(HandleOf(form), editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
                reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control));
   const COLORREF color = GetTextColor(context);
   ReleaseDC(control, context);
@@ -341,34 +349,34 @@ constexpr IID kAccessible = {
 
 FormShown ShownOf(const TForm& form) {
   RECT outer{};
-  GetWindowRect(form.Handle(), &outer);
+  GetWindowRect(HandleOf(form), &outer);
   RECT client{};
-  GetClientRect(form.Handle(), &client);
-  return {TextOf(form.Handle()), int(outer.left), int(outer.top), int(client.right),
+  GetClientRect(HandleOf(form), &client);
+  return {TextOf(HandleOf(form)), int(outer.left), int(outer.top), int(client.right),
           int(client.bottom)};
 }
 
 int TextHeightOf(const TForm& form) {
   // The face the description names, not the Chinese face the form draws its texts in.
   LOGFONTW described{};
-  GetObjectW(HGDIOBJ(SendMessageW(form.Handle(), WM_GETFONT, 0, 0)), sizeof described, &described);
+  GetObjectW(HGDIOBJ(SendMessageW(HandleOf(form), WM_GETFONT, 0, 0)), sizeof described, &described);
   described.lfCharSet = DEFAULT_CHARSET;
   const HFONT font = CreateFontIndirectW(&described);
-  const HDC context = GetDC(form.Handle());
+  const HDC context = GetDC(HandleOf(form));
   const HGDIOBJ old = SelectObject(context, font);
   SIZE size{};
   GetTextExtentPoint32W(context, L"0", 1, &size);
   SelectObject(context, old);
-  ReleaseDC(form.Handle(), context);
+  ReleaseDC(HandleOf(form), context);
   DeleteObject(font);
   return int(size.cy);
 }
 
 ControlShown ShownOf(const TForm& form, std::string_view name) {
-  const HWND control = ControlOf(form, name).Handle();
+  const HWND control = HandleOf(ControlOf(form, name));
   RECT place{};
   GetWindowRect(control, &place);
-  MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&place), 2);
+  MapWindowPoints(nullptr, HandleOf(form), reinterpret_cast<POINT*>(&place), 2);
   LOGFONTW font{};
   GetObjectW(HGDIOBJ(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
   const bool readOnly =
@@ -388,7 +396,7 @@ TColor Drawn(TColor color) { return ColorToRGB(color); }
 
 std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name) {
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(ControlOf(form, name).Handle(), DWORD(OBJID_CLIENT),
+  if (FAILED(AccessibleObjectFromWindow(HandleOf(ControlOf(form, name)), DWORD(OBJID_CLIENT),
                                         kAccessible, reinterpret_cast<void**>(&object))))
     return {};
   VARIANT self{};

@@ -4,6 +4,9 @@
 
 #include "test_form.h"
 #include "vcl/stdctrls.h"
+#include "vcl/win/handles.h"
+
+using vcl::win::HandleOf;
 
 namespace {
 
@@ -22,15 +25,15 @@ TEST(EditTest, PaintsInTheWindowColours) {
   auto* edit = vcl::FindControl<TEdit>(*form, "Edit");
   ShowWithFocus(*form, *edit);
   for (const bool readOnly : {true, false}) {
-    edit->SetReadOnly(readOnly);
-    const HDC context = GetDC(edit->Handle());
+    SendMessageW(HandleOf(*edit), EM_SETREADONLY, readOnly, 0);
+    const HDC context = GetDC(HandleOf(*edit));
     const LRESULT brush =
-        SendMessageW(form->Handle(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
-                     reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(edit->Handle()));
+        SendMessageW(HandleOf(*form), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                     reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(HandleOf(*edit)));
     EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_WINDOW)) << readOnly;
     EXPECT_EQ(GetBkColor(context), GetSysColor(COLOR_WINDOW)) << readOnly;
     EXPECT_EQ(GetTextColor(context), GetSysColor(COLOR_WINDOWTEXT)) << readOnly;
-    ReleaseDC(edit->Handle(), context);
+    ReleaseDC(HandleOf(*edit), context);
   }
 }
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "vcl/forms.h"
+#include "vcl/win/handles.h"
+
+using vcl::win::DroppedDown;
+using vcl::win::HandleOf;
 
 namespace input {
 
@@ -86,7 +90,7 @@ void Click(POINT screen) {
 
 POINT Middle(const TControl& control) {
   RECT r;
-  GetWindowRect(control.Handle(), &r);
+  GetWindowRect(HandleOf(control), &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
@@ -101,10 +105,10 @@ void Wheel(const TControl& control) {
 void Drop(const TComboBox& box) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
-  GetComboBoxInfo(box.Handle(), &info);
+  GetComboBoxInfo(HandleOf(box), &info);
   POINT arrow{(info.rcButton.left + info.rcButton.right) / 2,
               (info.rcButton.top + info.rcButton.bottom) / 2};
-  ClientToScreen(box.Handle(), &arrow);
+  ClientToScreen(HandleOf(box), &arrow);
   Click(arrow);
 }
 
@@ -113,7 +117,7 @@ void MoveTo(POINT screen) { Send({MouseInput(screen, 0)}); }
 POINT ItemPlace(const TComboBox& box, int row) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
-  GetComboBoxInfo(box.Handle(), &info);
+  GetComboBoxInfo(HandleOf(box), &info);
   // Scrolled into sight, as the user would scroll to it.
   RECT client;
   GetClientRect(info.hwndList, &client);
@@ -136,7 +140,7 @@ void ReleaseOffTheList(const TComboBox& box, int row) {
 }
 
 void ClickItem(const TComboBox& box, int row) {
-  if (!box.DroppedDown()) Drop(box);
+  if (!DroppedDown(box)) Drop(box);
   Click(ItemPlace(box, row));
 }
 

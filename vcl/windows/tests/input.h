@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "vcl/stdctrls.h"
+#include "vcl/win/handles.h"
 
 // Real user input for the tests: the system's SendInput, into the window in front, then the
 // messages it caused handled through the application's message loop.

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/forms.h"
+#include "vcl/peers.h"
+#include "vcl/stdctrls.h"
+
+// The peers over the Windows API: the system's own top-level window and controls.
+namespace vcl::win {
+
+class Form;
+
+// A font as a description gives it. A negative height is the character height in pixels at
+// 96 dpi; a positive one is in points.
+struct TFont {
+  TFont() = default;
+  explicit TFont(const TFontDescription& described)
+      : Name(described.Name),
+        Height(described.Height),
+        Color(described.Color),
+        Underline(described.Underline) {}
+
+  std::string Name;
+  int Height = 0;
+  TColor Color = clWindowText;
+  bool Underline = false;
+};
+
+// One of the system's controls, a child window of its form, which lays it out and passes it the
+// user's input and the system's notifications.
+class Control {
+ public:
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  HWND Handle() const { return handle_; }
+
+  // The control's own font; without one it uses the form's.
+  TFont Font;
+  bool ParentFont = true;
+  // What screen readers say of the control beyond what the system tells of it; empty for none.
+  std::string AccessibleName;
+  std::string AccessibleDescription;
+
+  // Puts the control at its described place and size scaled by numerator/denominator, in the
+  // given font.
+  virtual void Place(int numerator, int denominator, HFONT font);
+  // The system's colour the control is filled with.
+  virtual int Background() const { return COLOR_BTNFACE; }
+  // A notification the control sent its form (WM_COMMAND).
+  virtual void Notify(WORD /*code*/) {}
+  // Once the system has handled a key or a mouse action of the user, anywhere.
+  virtual void Settled() {}
+  // A key or the wheel in the control, before the dialog manager sees it; true when the control
+  // took it.
+  virtual bool TakeInput(const MSG& /*message*/) { return false; }
+
+ protected:
+  Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
+
+  // What every control takes on from its description: place, size, font, and names for screen
+  // readers.
+  void DescribeControl(const TControlDescription& described);
+  const RECT& DesignedBounds() const { return bounds_; }
+  std::string WindowText() const;
+  // Shows the text as the program's change.
+  void ShowWindowText(std::string_view text);
+  // Sends the control a message by which the program changes it; the notifications that the
+  // message causes are not the user's.
+  LRESULT SendQuietly(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  bool ProgramChanging() const { return programChanging_; }
+
+ private:
+  Form& form_;
+  HWND handle_;
+  RECT bounds_{};
+  bool programChanging_ = false;
+};
+
+class Form : public FormPeer {
+ public:
+  explicit Form(TForm& owner);
+  ~Form() override;
+
+  HWND Handle() const { return handle_; }
+  const TForm& Owner() const { return owner_; }
+
+  void Describe(const TFormDescription& description) override;
+  void SetTabOrder(ControlPeer& earlier, ControlPeer& later) override;
+  void Loaded(const TFormDescription& description) override;
+  void Close() override;
+
+  // The controls made on the form tell it of their making and their end.
+  void Add(Control& control);
+  void Remove(const Control& control);
+
+  // Messages of the form; the user's input to its controls before the dialog manager sees it, and
+  // once the system has handled it.
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  bool TakeInput(const MSG& message);
+  void Settled();
+
+ private:
+  struct Scale {
+    int numerator;
+    int denominator;
+  };
+  Scale ScaleAt(UINT dpi) const;
+  SIZE OuterSize(UINT dpi, Scale scale) const;
+  void Layout(UINT dpi);
+  Control* ControlOf(HWND window) const;
+
+  TForm& owner_;
+  HWND handle_ = nullptr;
+  TFont font_;
+  SIZE clientSize_{};
+  int textHeight_ = 0;  // the height of the form font's text it was designed with, or 0
+  std::vector<Control*> controls_;
+  std::vector<HFONT> fonts_;  // the fonts of the current layout, the form's first
+  HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
+};
+
+// The system's drop-down combo box.
+class ComboBox : public ComboBoxPeer, public Control {
+ public:
+  ComboBox(TComboBox& owner, Form& form);
+
+  void Describe(const TControlDescription& described) override;
+  // What the box holds, which the system may have changed on screen without telling; it shows
+  // it again once the user's action settles.
+  std::string Text() const override { return held_; }
+  void ShowText(std::string_view text) override;
+  void ClearItems() override;
+  bool AddItem(std::string_view text) override;
+
+  bool DroppedDown() const;
+  std::string ItemText(int index) const;
+
+  int Background() const override { return COLOR_WINDOW; }
+  void Place(int numerator, int denominator, HFONT font) override;
+  void Notify(WORD code) override;
+  void Settled() override;
+  bool TakeInput(const MSG& message) override;
+
+ private:
+  bool TakeKey(WPARAM key);
+  void Pick(int index);
+  void ShowList(bool shown);
+  void SizeList();
+  void Select(int index);
+  void ShowHeldText(DWORD caretStart, DWORD caretEnd);
+
+  TComboBox& owner_;
+  HWND field_;              // the edit field
+  std::string held_;        // the text the box holds: typed, picked or set by the program
+  int selected_ = -1;       // the item last picked, until the list is emptied
+  bool keyMoving_ = false;  // while the system handles an arrow key
+  bool closed_ = false;     // the list has closed since the box last settled
+  int closedHeight_ = 0;
+};
+
+// The system's single-line edit box.
+class Edit : public EditPeer, public Control {
+ public:
+  explicit Edit(Form& form);
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override { return WindowText(); }
+  void ShowText(std::string_view text) override;
+  void Announce() override;
+
+  // Read-only or not, an edit box is filled as the text boxes of the system are.
+  int Background() const override { return COLOR_WINDOW; }
+
+ private:
+  bool liveRegion_ = false;
+};
+
+// The system's push button.
+class Button : public ControlPeer, public Control {
+ public:
+  Button(TButton& owner, Form& form);
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override { return WindowText(); }
+  void ShowText(std::string_view text) override;
+
+  void Notify(WORD code) override;
+  bool TakeInput(const MSG& message) override;
+
+ private:
+  TButton& owner_;
+};
+
+// A label's size follows its caption, in whatever face the system found for its font.
+class Label : public ControlPeer, public Control {
+ public:
+  explicit Label(Form& form);
+
+  void Describe(const TControlDescription& described) override;
+  std::string Text() const override { return WindowText(); }
+  void ShowText(std::string_view text) override;
+
+  void Place(int numerator, int denominator, HFONT font) override;
+};
+
+}  // namespace vcl::win
