@@ -78,6 +78,13 @@ class Window {
   std::unique_ptr<TForm> form_;
 };
 
+// A form built from its description, the platform ready for it.
+std::unique_ptr<TForm> MakeForm(const TFormDescription& description);
+// Shows the form in front, active, with the keyboard focus in the box.
+void ShowWithFocus(TForm& form, TComboBox& box);
+// Closes the box's list if it is dropped, picking nothing.
+void CloseList(TComboBox& box);
+
 // Shows a form built from its description in front, active, as the application's Run does.
 void Show(TForm& form);
 bool Shown(const TForm& form);

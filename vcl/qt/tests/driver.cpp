@@ -73,24 +73,17 @@ Qt::KeyboardModifiers QtModifiers(const vcl::Modifiers& held) {
 
 }  // namespace
 
-Window::Window()
-    : box(nullptr),
-      button(nullptr),
-      edit(nullptr),
-      second(nullptr),
-      form_(std::make_unique<TForm>(nullptr, kWindowDescription)) {
-  box = vcl::FindControl<TComboBox>(*form_, "Box");
-  button = vcl::FindControl<TButton>(*form_, "Button");
-  edit = vcl::FindControl<TEdit>(*form_, "Edit");
-  second = vcl::FindControl<TButton>(*form_, "Second");
-  WidgetOf(*form_).show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(*form_)));
-  WidgetOf(*box).setFocus();
+std::unique_ptr<TForm> MakeForm(const TFormDescription& description) {
+  return std::make_unique<TForm>(nullptr, description);
 }
 
-Window::~Window() { WidgetOf(*box).hidePopup(); }
+void ShowWithFocus(TForm& form, TComboBox& box) {
+  WidgetOf(form).show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form)));
+  WidgetOf(box).setFocus();
+}
 
-bool Window::Shown() const { return WidgetOf(*form_).isVisible(); }
+void CloseList(TComboBox& box) { WidgetOf(box).hidePopup(); }
 
 bool Shown(const TForm& form) { return WidgetOf(form).isVisible(); }
 

@@ -16,8 +16,7 @@ namespace vcl::win {
 
 class Form;
 
-// A font as a description gives it. A negative height is the character height in pixels at
-// 96 dpi; a positive one is in points.
+// A font as a description gives it, kept beyond the description.
 struct TFont {
   TFont() = default;
   explicit TFont(const TFontDescription& described)
@@ -25,6 +24,10 @@ struct TFont {
         Height(described.Height),
         Color(described.Color),
         Underline(described.Underline) {}
+
+  TFontDescription Described() const {
+    return {.Name = Name, .Height = Height, .Color = Color, .Underline = Underline};
+  }
 
   std::string Name;
   int Height = 0;

@@ -74,24 +74,15 @@ void Reach(const TComboBox& box) {
 
 }  // namespace
 
-Window::Window()
-    : box(nullptr),
-      button(nullptr),
-      edit(nullptr),
-      second(nullptr),
-      form_(MakeTestForm(kWindowDescription)) {
-  box = vcl::FindControl<TComboBox>(*form_, "Box");
-  button = vcl::FindControl<TButton>(*form_, "Button");
-  edit = vcl::FindControl<TEdit>(*form_, "Edit");
-  second = vcl::FindControl<TButton>(*form_, "Second");
-  ShowWithFocus(*form_, *box);
+std::unique_ptr<TForm> MakeForm(const TFormDescription& description) {
+  return MakeTestForm(description);
 }
 
-Window::~Window() {
-  if (DroppedDown(*box)) SendMessageW(HandleOf(*box), CB_SHOWDROPDOWN, FALSE, 0);
-}
+void ShowWithFocus(TForm& form, TComboBox& box) { ::ShowWithFocus(form, box); }
 
-bool Window::Shown() const { return IsWindowVisible(HandleOf(*form_)) != FALSE; }
+void CloseList(TComboBox& box) {
+  if (DroppedDown(box)) SendMessageW(HandleOf(box), CB_SHOWDROPDOWN, FALSE, 0);
+}
 
 bool Shown(const TForm& form) { return IsWindowVisible(HandleOf(form)) != FALSE; }
 
