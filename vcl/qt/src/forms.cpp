@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
@@ -117,6 +118,24 @@ void PassHeldMessages() {
     qt_message_output(type, QMessageLogContext(), message);
 }
 
+// The program's icon, as on Windows, is its resource named MAINICON: an XPM image, which is C
+// source whose image is the strings quoted in it, a line each. Read here as such: Qt's image
+// reader would first look through every image plugin installed.
+QImage MainIcon() {
+  QFile file(QStringLiteral(":/MAINICON"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<QByteArray> lines;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const qsizetype open = line.indexOf('"');
+    const qsizetype close = line.lastIndexOf('"');
+    if (open >= 0 && close > open) lines.push_back(line.mid(open + 1, close - open - 1));
+  }
+  std::vector<const char*> image;
+  image.reserve(lines.size());
+  for (const QByteArray& line : lines) image.push_back(line.constData());
+  return image.empty() ? QImage() : QImage(image.data());
+}
+
 }  // namespace
 
 void UseQtTextsOf(const QWidget& widget) {
@@ -214,11 +233,7 @@ void TApplication::Initialize() {
     static QByteArray program = QApplication::applicationName().toLocal8Bit();
     argv[0] = program.data();
   }
-  // The program's icon, as on Windows, is its resource named MAINICON, an XPM image. Read as
-  // XPM, it spares Qt a search of the MIME database and loading every image plugin to ask it.
-  QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
-  icon.setAutoDetectImageFormat(false);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 }
