@@ -1,12 +1,13 @@
 #!/bin/sh
 # A GoogleTest program under Wine, run once for all its tests and then read test by test, so that
 # ctest names each test as on Linux without starting Wine for each one.
-#   wine-gtest.sh LOG PROGRAM.exe                        runs every test on a virtual display and
-#                                                        keeps the output in LOG; fails only when
-#                                                        the run did not come to its end
-#   wine-gtest.sh LOG PROGRAM.exe --gtest_list_tests     lists the tests, under Wine
-#   wine-gtest.sh LOG PROGRAM.exe --gtest_filter=TEST ...  prints TEST's output from LOG and ends
-#                                                        as TEST did
+#   wine-gtest.sh LOG PROGRAM.exe
+#       runs every test on a virtual display and keeps the output in LOG; fails when the program
+#       failed after all its tests had run
+#   wine-gtest.sh LOG PROGRAM.exe --gtest_list_tests
+#       lists the tests, under Wine
+#   wine-gtest.sh LOG PROGRAM.exe --gtest_filter=TEST ...
+#       prints TEST's output from LOG and ends as TEST did; a test without a result fails
 set -eu
 scripts=$(dirname "$0")
 log=$1
@@ -14,15 +15,21 @@ program=$2
 shift 2
 
 if [ $# -eq 0 ]; then
-  rm -f "$log"
+  rm -f "$log" "$log.code"
   code=0
-  "$scripts/with-xvfb.sh" "$scripts/with-wine.sh" "$program" >"$log.run" 2>&1 || code=$?
+  # The output's form is fixed here, whatever GTEST_ variables the caller has set.
+  "$scripts/with-xvfb.sh" "$scripts/with-wine.sh" "$program" --gtest_filter='*' --gtest_repeat=1 \
+    --gtest_brief=0 --gtest_color=no >"$log.run" 2>&1 || code=$?
   # Wine ends the program's lines with CR LF.
   tr -d '\r' <"$log.run" >"$log"
   rm -f "$log.run"
+  echo "$code" >"$log.code"
   cat "$log"
-  if ! grep -q '^\[==========\] .* ran\.' "$log"; then
-    echo "$(basename "$program") ended (code $code) before all its tests had run" >&2
+  # A test that fails ends the program with code 1 and names itself; a program that fails
+  # otherwise, or stops during a test, is reported here. Its tests that have no result fail too.
+  if [ "$code" -ne 0 ] && ! grep -q '^\[  FAILED  \] ' "$log"; then
+    echo "$(basename "$program") ended with code $code" >&2
+    grep -q '^\[==========\] .* ran\.' "$log" || exit 0
     exit 1
   fi
   exit 0
@@ -41,10 +48,11 @@ done
 awk -v test="$test" '
   $0 == "[ RUN      ] " test { shown = 1 }
   shown { print }
-  shown && $0 !~ /^\[ RUN/ {
-    at = index($0, "] " test)
-    next_character = substr($0, at + length(test) + 2, 1)
-    if (at > 0 && (next_character == " " || next_character == ",")) exit
+  shown {
+    result = substr($0, 1, 13)
+    after = substr($0, 14 + length(test), 1)
+    if ((result == "[       OK ] " || result == "[  FAILED  ] " || result == "[  SKIPPED ] ") &&
+        substr($0, 14, length(test)) == test && (after == " " || after == ",")) exit
   }
 ' "$log" >"$log.$$"
 cat "$log.$$"
@@ -54,7 +62,7 @@ case $result in
   "[       OK ]" | "[  SKIPPED ]") exit 0 ;;
   "[  FAILED  ]") exit 1 ;;
   *)
-    echo "$test: no result in the run's output" >&2
+    echo "$test: no result; $(basename "$program") stopped (code $(cat "$log.code")) before it ended" >&2
     exit 1
     ;;
 esac

@@ -22,6 +22,10 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Own
 
 TForm::~TForm() = default;
 
+void vcl::FormClosed(const TForm& form) {
+  if (Application->MainForm() == &form) Application->Terminate();
+}
+
 TComponent* TForm::FindComponent(std::string_view name) const {
   const auto found = std::ranges::find(controls_, name, [](const auto& c) { return c->Name; });
   return found == controls_.end() ? nullptr : found->get();
@@ -45,5 +49,6 @@ void TForm::MakeControl(const TControlDescription& described) {
   }
   control->Name = described.Name;
   control->Peer().Describe(described);
+  control->SetText(described.Text);
   controls_.push_back(std::move(control));
 }

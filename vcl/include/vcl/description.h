@@ -22,7 +22,8 @@ constexpr TColor clWindowText = kSystemColor | 8;
 
 enum TFormBorderStyle { bsSizeable, bsSingle };
 
-// A negative height is the character height in pixels at 96 dpi; a positive one is in points.
+// A negative height is the character height in pixels; a positive one is in points. Both are at
+// 96 pixels per inch, as the window was designed.
 struct TFontDescription {
   std::string_view Name{};
   int Height = 0;

@@ -28,6 +28,7 @@ class ControlPeer {
   // Takes on what the description says of the control: its place, size, font, text, state and
   // what screen readers say of it.
   virtual void Describe(const TControlDescription& described) = 0;
+  // The text the control shows now.
   virtual std::string Text() const = 0;
   // Shows the text as the program's own change, which raises no event.
   virtual void ShowText(std::string_view text) = 0;
@@ -64,6 +65,10 @@ class FormPeer {
   virtual void Loaded(const TFormDescription& description) = 0;
   virtual void Close() = 0;
 };
+
+// A form's peer tells of its window closing, by the user or the program: closing the application's
+// main form ends the application.
+void FormClosed(const TForm& form);
 
 // Made by the backend. A control's peer is made on its form's window.
 std::unique_ptr<FormPeer> MakePeer(TForm& form);

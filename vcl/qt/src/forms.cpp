@@ -130,10 +130,16 @@ QImage MainIcon() {
     const qsizetype close = line.lastIndexOf('"');
     if (open >= 0 && close > open) lines.push_back(line.mid(open + 1, close - open - 1));
   }
+  // The first line gives the width, the height and the number of colours: one line per colour and
+  // one per row follow. Fewer would be read past their end.
+  const QList<QByteArray> header =
+      lines.empty() ? QList<QByteArray>() : lines[0].simplified().split(' ');
+  if (header.size() < 4 || lines.size() < std::size_t(1 + header[1].toInt() + header[2].toInt()))
+    return {};
   std::vector<const char*> image;
   image.reserve(lines.size());
   for (const QByteArray& line : lines) image.push_back(line.constData());
-  return image.empty() ? QImage() : QImage(image.data());
+  return QImage(image.data());
 }
 
 }  // namespace
@@ -196,7 +202,7 @@ void Form::Loaded(const TFormDescription& description) {
 
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (Application->MainForm() == &owner_) Application->Terminate();
+  FormClosed(owner_);
 }
 
 QWidget& WidgetOf(const TForm& form) { return static_cast<Form&>(form.Peer()); }

@@ -135,10 +135,7 @@ ComboBox::ComboBox(TComboBox& owner, QWidget& form) : QComboBox(&form), owner_(o
   connect(lineEdit(), &QLineEdit::textChanged, this, [this] { shownChanged_ = true; });
 }
 
-void ComboBox::Describe(const TControlDescription& described) {
-  DescribeWidget(*this, described);
-  ShowText(described.Text);
-}
+void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
 
 std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
@@ -384,7 +381,6 @@ void ComboBox::RemovePlaceholder() {
 
 void Edit::Describe(const TControlDescription& described) {
   DescribeWidget(*this, described);
-  ShowText(described.Text);
   setReadOnly(described.ReadOnly);
 }
 
@@ -405,10 +401,7 @@ Button::Button(TButton& owner, QWidget& form) : QPushButton(&form), owner_(owner
   connect(this, &QPushButton::clicked, this, [this] { Raise(owner_.OnClick, &owner_); });
 }
 
-void Button::Describe(const TControlDescription& described) {
-  DescribeWidget(*this, described);
-  ShowText(described.Text);
-}
+void Button::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
 
 void Button::keyPressEvent(QKeyEvent* event) {
   // Outside dialogs Qt's buttons ignore Enter; here Enter presses the focused button.
@@ -419,10 +412,7 @@ void Button::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void Label::Describe(const TControlDescription& described) {
-  DescribeWidget(*this, described);
-  ShowText(described.Text);
-}
+void Label::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
 
 }  // namespace vcl::qt
 

@@ -59,7 +59,7 @@ void Control::DescribeControl(const TControlDescription& described) {
   bounds_ = {described.Left, described.Top, described.Left + described.Width,
              described.Top + described.Height};
   if (described.Font) {
-    Font = TFont(*described.Font);
+    Font = DesignedFont(*described.Font);
     ParentFont = false;
   }
   AccessibleName = described.AccessibleName;

@@ -71,7 +71,7 @@ enum class Use { Drawing, Measuring };
 
 // The font at numerator/denominator of its described size. The text-height rule measures the
 // face the description names, in its own character set.
-HFONT MakeFont(const TFont& font, int numerator, int denominator, Use use = Use::Drawing) {
+HFONT MakeFont(const DesignedFont& font, int numerator, int denominator, Use use = Use::Drawing) {
   const int pixels = PixelsAt96Dpi(font.Described());
   Face face = FaceFor(font.Name);
   if (use == Use::Measuring) face.characterSet = DEFAULT_CHARSET;
@@ -135,7 +135,7 @@ Form::~Form() {
 }
 
 void Form::Describe(const TFormDescription& description) {
-  font_ = TFont(description.Font);
+  font_ = DesignedFont(description.Font);
   clientSize_ = {description.ClientWidth, description.ClientHeight};
   textHeight_ = description.TextHeight;
 }
@@ -197,14 +197,14 @@ void Form::Layout(UINT dpi) {
   const Scale scale = ScaleAt(dpi);
   const auto [numerator, denominator] = scale;
   // Controls described with the same font share one: each new font costs the system a search.
-  std::vector<TFont> made{font_};
+  std::vector<DesignedFont> made{font_};
   std::vector<HFONT> fonts{MakeFont(font_, numerator, denominator)};
   for (const auto& control : controls_) {
-    TFont own = control->ParentFont ? font_ : control->Font;
+    DesignedFont own = control->ParentFont ? font_ : control->Font;
     if (own.Name.empty()) own.Name = font_.Name;
     if (own.Height == 0) own.Height = font_.Height;
     // The colour is the control's to draw with; the face is the same.
-    const auto found = std::ranges::find_if(made, [&own](const TFont& font) {
+    const auto found = std::ranges::find_if(made, [&own](const DesignedFont& font) {
       return font.Name == own.Name && font.Height == own.Height && font.Underline == own.Underline;
     });
     const auto index = size_t(found - made.begin());
@@ -279,7 +279,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       ShowWindow(handle_, SW_HIDE);
-      if (Application->MainForm() == &owner_) Application->Terminate();
+      FormClosed(owner_);
       return 0;
     default:
       break;

@@ -17,9 +17,9 @@ namespace vcl::win {
 class Form;
 
 // A font as a description gives it, kept beyond the description.
-struct TFont {
-  TFont() = default;
-  explicit TFont(const TFontDescription& described)
+struct DesignedFont {
+  DesignedFont() = default;
+  explicit DesignedFont(const TFontDescription& described)
       : Name(described.Name),
         Height(described.Height),
         Color(described.Color),
@@ -46,7 +46,7 @@ class Control {
   HWND Handle() const { return handle_; }
 
   // The control's own font; without one it uses the form's.
-  TFont Font;
+  DesignedFont Font;
   bool ParentFont = true;
   // What screen readers say of the control beyond what the system tells of it; empty for none.
   std::string AccessibleName;
@@ -93,7 +93,6 @@ class Form : public FormPeer {
   ~Form() override;
 
   HWND Handle() const { return handle_; }
-  const TForm& Owner() const { return owner_; }
 
   void Describe(const TFormDescription& description) override;
   void SetTabOrder(ControlPeer& earlier, ControlPeer& later) override;
@@ -122,7 +121,7 @@ class Form : public FormPeer {
 
   TForm& owner_;
   HWND handle_ = nullptr;
-  TFont font_;
+  DesignedFont font_;
   SIZE clientSize_{};
   int textHeight_ = 0;  // the height of the form font's text it was designed with, or 0
   std::vector<Control*> controls_;
@@ -136,9 +135,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   ComboBox(TComboBox& owner, Form& form);
 
   void Describe(const TControlDescription& described) override;
-  // What the box holds, which the system may have changed on screen without telling; it shows
-  // it again once the user's action settles.
-  std::string Text() const override { return held_; }
+  std::string Text() const override { return WindowText(); }
   void ShowText(std::string_view text) override;
   void ClearItems() override;
   bool AddItem(std::string_view text) override;

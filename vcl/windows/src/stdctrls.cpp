@@ -20,10 +20,6 @@ constexpr GUID kLiveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
 
-}  // namespace
-
-namespace {
-
 HWND EditFieldOf(HWND box) {
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
@@ -71,10 +67,7 @@ ComboBox::ComboBox(TComboBox& owner, Form& form)
   SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
 }
 
-void ComboBox::Describe(const TControlDescription& described) {
-  DescribeControl(described);
-  ShowText(described.Text);
-}
+void ComboBox::Describe(const TControlDescription& described) { DescribeControl(described); }
 
 void ComboBox::ShowText(std::string_view text) {
   held_ = text;
@@ -242,7 +235,6 @@ Edit::Edit(Form& form) : Control(form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS
 
 void Edit::Describe(const TControlDescription& described) {
   DescribeControl(described);
-  ShowText(described.Text);
   SendMessageW(Handle(), EM_SETREADONLY, described.ReadOnly, 0);
 }
 
@@ -257,10 +249,7 @@ void Edit::Announce() {
 Button::Button(TButton& owner, Form& form)
     : Control(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), owner_(owner) {}
 
-void Button::Describe(const TControlDescription& described) {
-  DescribeControl(described);
-  ShowText(described.Text);
-}
+void Button::Describe(const TControlDescription& described) { DescribeControl(described); }
 
 void Button::ShowText(std::string_view text) { ShowWindowText(text); }
 
@@ -280,10 +269,7 @@ bool Button::TakeInput(const MSG& message) {
 // One line, clipped where it runs out of room, as the class library draws a label.
 Label::Label(Form& form) : Control(form, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX) {}
 
-void Label::Describe(const TControlDescription& described) {
-  DescribeControl(described);
-  ShowText(described.Text);
-}
+void Label::Describe(const TControlDescription& described) { DescribeControl(described); }
 
 void Label::ShowText(std::string_view text) { ShowWindowText(text); }
 
