@@ -134,8 +134,10 @@ QImage MainIcon() {
   // one per row follow. Fewer would be read past their end.
   const QList<QByteArray> header =
       lines.empty() ? QList<QByteArray>() : lines[0].simplified().split(' ');
-  if (header.size() < 4 || lines.size() < std::size_t(1 + header[1].toInt() + header[2].toInt()))
-    return {};
+  if (header.size() < 4) return {};
+  const qsizetype rows = header[1].toInt();
+  const qsizetype colours = header[2].toInt();
+  if (rows <= 0 || colours <= 0 || qsizetype(lines.size()) < 1 + colours + rows) return {};
   std::vector<const char*> image;
   image.reserve(lines.size());
   for (const QByteArray& line : lines) image.push_back(line.constData());
