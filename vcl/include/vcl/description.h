@@ -68,10 +68,8 @@ struct TFormDescription {
 
 namespace vcl {
 
-// A described font's character height in pixels at 96 dpi.
-constexpr int PixelsAt96Dpi(const TFontDescription& font) {
-  return font.Height < 0 ? -font.Height : (font.Height * 96 + 36) / 72;
-}
+// A described font height as the character height in pixels at 96 dpi.
+constexpr int PixelsAt96Dpi(int height) { return height < 0 ? -height : (height * 96 + 36) / 72; }
 
 // Stops a description that no backend could build as it says: a compile error where it is
 // evaluated at compile time, an Exception otherwise.

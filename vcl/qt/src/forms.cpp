@@ -49,7 +49,7 @@ QStringList LocalFaces(std::string_view name) {
 void ApplyFont(QWidget& widget, const TFontDescription& described) {
   QFont font;
   font.setFamilies(LocalFaces(described.Name));
-  if (described.Height != 0) font.setPixelSize(vcl::PixelsAt96Dpi(described));
+  if (described.Height != 0) font.setPixelSize(vcl::PixelsAt96Dpi(described.Height));
   if (described.Underline) font.setUnderline(true);
   widget.setFont(font);
   if (described.Color == clWindowText) return;

@@ -139,9 +139,7 @@ void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*
 
 std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
-void ComboBox::ShowText(std::string_view text) {
-  ShowIfChanged(*lineEdit(), QString::fromUtf8(text));
-}
+void ComboBox::ShowText(std::string_view text) { lineEdit()->setText(QString::fromUtf8(text)); }
 
 void ComboBox::ClearItems() {
   const KeepShownText keep(*this);

@@ -72,7 +72,7 @@ enum class Use { Drawing, Measuring };
 // The font at numerator/denominator of its described size. The text-height rule measures the
 // face the description names, in its own character set.
 HFONT MakeFont(const DesignedFont& font, int numerator, int denominator, Use use = Use::Drawing) {
-  const int pixels = PixelsAt96Dpi(font.Described());
+  const int pixels = PixelsAt96Dpi(font.Height);
   Face face = FaceFor(font.Name);
   if (use == Use::Measuring) face.characterSet = DEFAULT_CHARSET;
   return CreateFontW(-MulDiv(pixels, numerator, denominator), 0, 0, 0, FW_NORMAL, FALSE,

@@ -25,10 +25,6 @@ struct DesignedFont {
         Color(described.Color),
         Underline(described.Underline) {}
 
-  TFontDescription Described() const {
-    return {.Name = Name, .Height = Height, .Color = Color, .Underline = Underline};
-  }
-
   std::string Name;
   int Height = 0;
   TColor Color = clWindowText;
