@@ -4,10 +4,14 @@
 # reads its result from that run, so that a failure names itself as on Linux.
 include(GoogleTest)
 
+# Each test's Wine prefix starts as a copy of one made once in the build (scripts/with-wine.sh).
+set(QUELVAR_WINE_ENVIRONMENT QUELVAR_WINE_TEMPLATE=${PROJECT_BINARY_DIR}/wine-template)
+
 # quelvar_wine_tests(TARGET [WORKING_DIRECTORY DIR] [ENVIRONMENT VAR=VALUE ...])
 function(quelvar_wine_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "ENVIRONMENT")
-  set(run ${PROJECT_SOURCE_DIR}/scripts/wine-gtest.sh ${CMAKE_CURRENT_BINARY_DIR}/${target}.log)
+  set(run ${CMAKE_COMMAND} -E env ${QUELVAR_WINE_ENVIRONMENT}
+          ${PROJECT_SOURCE_DIR}/scripts/wine-gtest.sh ${CMAKE_CURRENT_BINARY_DIR}/${target}.log)
   if(NOT arg_WORKING_DIRECTORY)
     set(arg_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()

@@ -8,7 +8,7 @@ scripts/install-deps.sh all
 for preset in default asan windows; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
-  ctest --preset "$preset"
+  ctest --preset "$preset" --parallel "$(nproc)"
 done
 scripts/windows-packages.sh
 scripts/fuzz.sh 60

@@ -1,30 +1,64 @@
 #!/bin/sh
 # Runs a Windows program under Wine in a prefix of its own, made for the run and removed after it,
 # and ends with the program's exit code. Given a WINEPREFIX, it runs in that one and leaves it.
+# Given QUELVAR_WINE_TEMPLATE, a folder, a new or empty prefix starts as a copy of one made there
+# once for the installed Wine: Wine takes seconds to set up a prefix, a copy a fraction of one.
 #   with-wine.sh PROGRAM.exe [ARGUMENT ...]
 set -eu
 export WINEDEBUG=-all
 # A new prefix would otherwise look for Wine's .NET and browser add-ons, and Wine would copy the
 # Start-menu shortcuts that installers make into the desktop's own menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# Wine's own fonts (fonts-wine) stand for the ones Windows has, "MS Sans Serif" and Marlett among
+# them. Wine 10 finds them by itself; Wine 8 only in the prefix.
+add_fonts() {
+  fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -d /usr/share/wine/fonts ] && [ ! -e "$fonts/marlett.ttf" ]; then
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/* "$fonts/"
+  fi
+}
+
+# Without a window manager on the display, Wine would wait two seconds for one each time a window
+# with a caption is hidden; it draws and places such windows itself instead.
+unmanage() {
+  if [ ! -e "$WINEPREFIX/.unmanaged" ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    touch "$WINEPREFIX/.unmanaged"
+  fi
+}
+
+# The template serves the tests, whose displays have no window manager. It is copied only once
+# Wine's server has written it out and ended.
+copy_template() {
+  template="$QUELVAR_WINE_TEMPLATE/$(wine --version | tr -c 'A-Za-z0-9.\n' '_')"
+  if [ ! -d "$template" ]; then
+    mkdir -p "$QUELVAR_WINE_TEMPLATE"
+    new=$(mktemp -d "$QUELVAR_WINE_TEMPLATE/new.XXXXXX")
+    (
+      WINEPREFIX=$new
+      export WINEPREFIX
+      add_fonts
+      unmanage
+      wineserver -w
+    )
+    # Another run may have made it meanwhile; its copy stands.
+    mv -T "$new" "$template" 2>/dev/null || rm -rf "$new"
+  fi
+  cp -a "$template/." "$WINEPREFIX/"
+}
+
 if [ -z "${WINEPREFIX:-}" ]; then
   WINEPREFIX=$(mktemp -d)
   export WINEPREFIX
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 fi
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-# Wine's own fonts (fonts-wine) stand for the ones Windows has, "MS Sans Serif" and Marlett among
-# them. Wine 10 finds them by itself; Wine 8 only in the prefix.
-if [ -d /usr/share/wine/fonts ] && [ ! -e "$fonts/marlett.ttf" ]; then
-  mkdir -p "$fonts"
-  cp /usr/share/wine/fonts/* "$fonts/"
+if [ -n "${QUELVAR_WINE_TEMPLATE:-}" ] && [ -z "$(ls -A "$WINEPREFIX")" ]; then
+  copy_template
 fi
-if [ -n "${DISPLAY:-}" ] && [ ! -e "$WINEPREFIX/.unmanaged" ]; then
-  # Without a window manager on the display, Wine would wait two seconds for one each time a
-  # window with a caption is hidden; it draws and places such windows itself instead.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  touch "$WINEPREFIX/.unmanaged"
-fi
+add_fonts
+[ -z "${DISPLAY:-}" ] || unmanage
 code=0
 wine "$@" || code=$?
 exit "$code"
