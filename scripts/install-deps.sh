@@ -53,10 +53,13 @@ if [ "${1:-}" = windows ]; then
   install_missing $windows
   exit 0
 fi
+if [ "${1:-}" != all ]; then
+  # shellcheck disable=SC2086
+  install_missing $program
+  exit 0
+fi
+# One install for both lists: dpkg's triggers (fonts, manuals, menus) run once.
 # shellcheck disable=SC2086
-install_missing $program
-[ "${1:-}" = all ] || exit 0
-# shellcheck disable=SC2086
-install_missing $checks
+install_missing $program $checks
 # The sanitizers' runtime is packaged under clang's own major version (14 on Debian 12, 19 on 13).
 install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
