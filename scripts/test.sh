@@ -5,10 +5,25 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
-for preset in default asan windows; do
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset" --parallel "$(nproc)"
-done
+run_suite() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  ctest --preset "$1" --parallel "$(nproc)"
+}
+run_suite default
+run_suite asan
+# The Windows tests mostly wait for Wine and the X server: the fuzzing runs beside them, at the
+# lowest priority, in a session of its own so that a failure here stops it too. Its output comes
+# after theirs.
+mkdir -p build
+setsid nice -n 19 scripts/fuzz.sh 60 >build/fuzz.log 2>&1 &
+fuzzing=$!
+trap 'kill -- "-$fuzzing" 2>/dev/null || true' EXIT
+run_suite windows
 scripts/windows-packages.sh
-scripts/fuzz.sh 60
+code=0
+wait "$fuzzing" || code=$?
+trap - EXIT
+cat build/fuzz.log
+[ "$code" -eq 0 ] || echo "Fuzzing failed with code $code." >&2
+exit "$code"
