@@ -19,11 +19,15 @@ mkdir -p build
 setsid nice -n 19 scripts/fuzz.sh 60 >build/fuzz.log 2>&1 &
 fuzzing=$!
 trap 'kill -- "-$fuzzing" 2>/dev/null || true' EXIT
+# The shell runs its EXIT trap on these signals only when it has traps for them.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 run_suite windows
 scripts/windows-packages.sh
 code=0
 wait "$fuzzing" || code=$?
-trap - EXIT
+trap - EXIT HUP INT TERM
 cat build/fuzz.log
 [ "$code" -eq 0 ] || echo "Fuzzing failed with code $code." >&2
 exit "$code"

@@ -29,22 +29,32 @@ unmanage() {
   fi
 }
 
-# The template serves the tests, whose displays have no window manager. It is copied only once
+# The template serves the tests, whose displays have no window manager. It is named after what
+# makes it (Wine, its fonts, this script), so that a change makes a new one, and copied only once
 # Wine's server has written it out and ended.
 copy_template() {
-  template="$QUELVAR_WINE_TEMPLATE/$(wine --version | tr -c 'A-Za-z0-9.\n' '_')"
+  key=$({
+    wine --version
+    ls -l /usr/share/wine/fonts 2>/dev/null || true
+    cat "$0"
+  } | cksum | cut -d' ' -f1)
+  template="$QUELVAR_WINE_TEMPLATE/$key"
   if [ ! -d "$template" ]; then
     mkdir -p "$QUELVAR_WINE_TEMPLATE"
     new=$(mktemp -d "$QUELVAR_WINE_TEMPLATE/new.XXXXXX")
     (
+      trap 'wineserver -k 2>/dev/null || true; rm -rf "$new"' EXIT
       WINEPREFIX=$new
       export WINEPREFIX
       add_fonts
       unmanage
       wineserver -w
+      # Another run may have made it meanwhile; its copy stands.
+      if mv -T "$new" "$template" 2>/dev/null; then
+        find "$QUELVAR_WINE_TEMPLATE" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name 'new.*' \
+          -exec rm -rf {} +
+      fi
     )
-    # Another run may have made it meanwhile; its copy stands.
-    mv -T "$new" "$template" 2>/dev/null || rm -rf "$new"
   fi
   cp -a "$template/." "$WINEPREFIX/"
 }
@@ -54,7 +64,8 @@ if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 fi
-if [ -n "${QUELVAR_WINE_TEMPLATE:-}" ] && [ -z "$(ls -A "$WINEPREFIX")" ]; then
+if [ -n "${QUELVAR_WINE_TEMPLATE:-}" ] &&
+  { [ ! -e "$WINEPREFIX" ] || [ -z "$(ls -A "$WINEPREFIX")" ]; }; then
   copy_template
 fi
 add_fonts
