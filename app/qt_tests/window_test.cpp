@@ -22,14 +22,6 @@ TEST_F(WindowTest, SelectsTheCountyPromptAtStart) {
   EXPECT_EQ(WidgetOf(*form.ComboBox1).lineEdit()->selectedText(), "請選擇縣市");
 }
 
-TEST_F(WindowTest, HasAFixedBorderWithoutMaximizeBox) {
-  EXPECT_EQ(WidgetOf(form).minimumSize(), WidgetOf(form).maximumSize());
-  const Qt::WindowFlags flags = WidgetOf(form).windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-}
-
 TEST_F(WindowTest, ControlsUseTheirFaces) {
   for (const auto& [family, package] : {std::pair{"DejaVu Sans", "fonts-dejavu-core"},
                                         std::pair{"AR PL UMing TW", "fonts-arphic-uming"},

@@ -44,6 +44,10 @@ std::function<void(TForm1&)> Backspace(BoxOfForm box = &TForm1::ComboBox1) {
 std::function<void(TForm1&)> Drop(BoxOfForm box) {
   return [box](TForm1& f) { driver::ClickArrow(*(f.*box)); };
 }
+// Rests the pointer on an item of the dropped list.
+std::function<void(TForm1&)> Hover(BoxOfForm box, const std::string& item) {
+  return [box, item](TForm1& f) { driver::HoverItem(*(f.*box), RowOf(*(f.*box), item)); };
+}
 // Presses the mouse on a row of the dropped list and releases it far off the list.
 std::function<void(TForm1&)> ReleaseOffTheList(BoxOfForm box) {
   return [box](TForm1& f) { driver::ReleaseOffTheList(*(f.*box), 0); };
@@ -187,6 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Escape", Key(kTown, vcl::Key::Escape), {kData, "大同區", kTaipei}},
                 {"press 確定", Confirm(), {"103", "大同區", kTaipei}},
                 {"Up in the town box", Key(kTown, vcl::Key::Up), {kData, "中正區", kTaipei}},
+            }},
+        Run{"HoverAndEnterThenDownMovesOnFromTheCountyShown",
+            {
+                {"pick 宜蘭縣", PickCounty("宜蘭縣"), {kData, kPrompt, TownsOf("宜蘭縣")}},
+                {"drop the county list", Drop(kCounty), {kData, kPrompt, TownsOf("宜蘭縣")}},
+                {"rest on 台中縣", Hover(kCounty, "台中縣"), {kData, kPrompt, TownsOf("宜蘭縣")}},
+                {"Enter", Key(kCounty, vcl::Key::Enter), {kData, kPrompt, TownsOf("宜蘭縣")}},
+                {"Down", Key(kCounty, vcl::Key::Down), {kData, "新竹市", {"新竹市"}}},
+                {"Down", Key(kCounty, vcl::Key::Down), {kData, kPrompt, TownsOf("新竹縣")}},
             }},
         Run{"AltUpOnlyDropsAndCloses",
             {

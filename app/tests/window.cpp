@@ -15,7 +15,8 @@ void PrintTo(const WindowState& state, std::ostream* os) {
 }
 
 WindowState StateOf(const TForm1& form) {
-  return {form.Edit1->Text(), form.ComboBox2->Text(), driver::Items(*form.ComboBox2)};
+  // The town box's text as the platform shows it, which the user reads.
+  return {form.Edit1->Text(), form.ComboBox2->Peer().Text(), driver::Items(*form.ComboBox2)};
 }
 
 std::vector<std::string> TownsOf(std::string_view county) {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
-using vcl::win::Utf8;
+using vcl::windows::Utf8;
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "broken_form.h"
 #include "input.h"
 #include "startup.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
-using vcl::win::HandleOf;
+using vcl::windows::HandleOf;
 
 namespace {
 

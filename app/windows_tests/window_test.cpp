@@ -11,23 +11,21 @@
 
 #include "Unit1.h"
 #include "input.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 #include "window.h"
 
-using vcl::win::HandleOf;
+using vcl::windows::HandleOf;
 
 namespace {
 
-// The line height of a control's font, or the form's, and the character set of the face
-// that the system chose for it.
-std::pair<int, BYTE> Measure(HWND window) {
+// The character set of the face that the system chose for a control's font.
+BYTE CharacterSetOf(HWND window) {
   const HDC context = GetDC(window);
-  SelectObject(context, HGDIOBJ(SendMessageW(window, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(context, L"0", 1, &size);
+  const HGDIOBJ old = SelectObject(context, HGDIOBJ(SendMessageW(window, WM_GETFONT, 0, 0)));
   const auto characterSet = BYTE(GetTextCharset(context));
+  SelectObject(context, old);
   ReleaseDC(window, context);
-  return {int(size.cy), characterSet};
+  return characterSet;
 }
 
 // The line height of the form's described font ("MS Sans Serif", 11 pixels at 96 dpi) at
@@ -35,16 +33,15 @@ std::pair<int, BYTE> Measure(HWND window) {
 std::pair<int, std::wstring> FormFontAt(int dpi) {
   const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                  DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+  const int line = vcl::windows::TextHeightOf(nullptr, font);
   const HDC context = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(context, font);
-  SIZE line{};
-  GetTextExtentPoint32W(context, L"0", 1, &line);
   wchar_t face[LF_FACESIZE] = {};
   GetTextFaceW(context, LF_FACESIZE, face);
   SelectObject(context, old);
   ReleaseDC(nullptr, context);
   DeleteObject(font);
-  return {int(line.cy), face};
+  return {line, face};
 }
 
 // A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
@@ -109,9 +106,9 @@ TEST_F(WindowTest, ActivatedWhileMinimisedItLeavesTheFocusAlone) {
 }
 
 TEST_F(WindowTest, ChineseTextsGetAFaceWithChinese) {
-  EXPECT_EQ(Measure(HandleOf(*form.Button1)).second, CHINESEBIG5_CHARSET)
+  EXPECT_EQ(CharacterSetOf(HandleOf(*form.Button1)), CHINESEBIG5_CHARSET)
       << "no Ming face: install fonts-arphic-uming";
-  EXPECT_EQ(Measure(HandleOf(*form.ComboBox1)).second, CHINESEBIG5_CHARSET)
+  EXPECT_EQ(CharacterSetOf(HandleOf(*form.ComboBox1)), CHINESEBIG5_CHARSET)
       << "no face with Chinese: install fonts-arphic-uming";
 }
 
@@ -119,8 +116,7 @@ TEST_F(WindowTest, ChineseTextsGetAFaceWithChinese) {
 // language where the system has it.
 TEST_F(WindowTest, SystemTextsAreAskedForInTheWindowsLanguage) {
   const LANGID chinese = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
-  if (GetThreadUILanguage() != chinese &&
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr)
+  if (GetThreadUILanguage() != chinese && input::UnderWine())
     GTEST_SKIP() << "Wine keeps no language of a thread's own (SetThreadUILanguage is a stub): "
                     "that the system's texts come in Chinese only Windows can show";
   EXPECT_EQ(GetThreadUILanguage(), chinese);

@@ -1,30 +1,133 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/stdctrls.h"
 
+#include <algorithm>
+
 #include "vcl/forms.h"
-
-namespace {
-
-vcl::ComboBoxPeer& PeerOf(TComboBox& box) { return static_cast<vcl::ComboBoxPeer&>(box.Peer()); }
-
-}  // namespace
 
 void TControl::SetText(std::string_view text) {
   if (Text() != text) peer_->ShowText(text);
 }
 
-void TComboBoxItems::Clear() { PeerOf(box_).ClearItems(); }
+void TComboBoxItems::Clear() {
+  box_.Shown().ClearItems();
+  box_.items_.clear();
+  box_.selected_ = -1;
+  if (box_.dropped_) box_.Shown().ShowRows(box_.DroppedRows());
+}
 
 void TComboBoxItems::Add(std::string_view text) {
-  if (!PeerOf(box_).AddItem(text)) throw Exception("Unable to insert a line");
+  if (!box_.Shown().AddItem(text)) throw Exception("Unable to insert a line");
+  box_.items_.emplace_back(text);
+  if (box_.dropped_) box_.Shown().ShowRows(box_.DroppedRows());
 }
 
 TComboBox::TComboBox(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
+
+vcl::ComboBoxPeer& TComboBox::Shown() const { return static_cast<vcl::ComboBoxPeer&>(Peer()); }
+
+void TComboBox::SetText(std::string_view text) {
+  if (text_ == text) return;
+  text_ = text;
+  Shown().ShowText(text);
+}
+
+int TComboBox::DroppedRows() const {
+  return std::clamp(static_cast<int>(items_.size()), 1, DropDownCount);
+}
+
+void TComboBox::ItemClicked(int row) {
+  if (row < 0 || row >= static_cast<int>(items_.size())) return;
+  if (row == selected_ && text_ == items_[row]) return;
+  Pick(row);
+}
+
+vcl::KeyAction TComboBox::KeyDown(vcl::Key key, vcl::Modifiers held) {
+  const vcl::KeyAction action = vcl::ComboBoxKeyAction(key, held, dropped_);
+  switch (action) {
+    case vcl::KeyAction::Move:
+      // A move at either end of the list moves nothing, and picks nothing.
+      if (const int target = MoveTarget(key); target >= 0 && target != selected_) Pick(target);
+      break;
+    case vcl::KeyAction::ToggleList:
+      DropDown(!dropped_);
+      break;
+    case vcl::KeyAction::CloseList:
+    case vcl::KeyAction::Leave:
+      DropDown(false);
+      break;
+    case vcl::KeyAction::Ignore:
+    case vcl::KeyAction::Edit:
+      break;
+  }
+  return action;
+}
+
+// Moves start from the item last picked, whatever row the pointer rests on; from none, any move
+// reaches the first item. A page is the rows the dropped list shows, less the one moved from.
+int TComboBox::MoveTarget(vcl::Key key) const {
+  const auto last = static_cast<int>(items_.size()) - 1;
+  if (last < 0) return -1;
+  if (selected_ < 0) return 0;
+  const int page = std::max(DroppedRows() - 1, 1);
+  switch (key) {
+    case vcl::Key::Up:
+      return std::max(selected_ - 1, 0);
+    case vcl::Key::Down:
+      return std::min(selected_ + 1, last);
+    case vcl::Key::PageUp:
+      return std::max(selected_ - page, 0);
+    case vcl::Key::PageDown:
+      return std::min(selected_ + page, last);
+    default:
+      return selected_;
+  }
+}
+
+void TComboBox::Edited(std::string_view text) {
+  text_ = text;
+  Raise(OnChange, this);
+}
+
+void TComboBox::ListDropped() {
+  dropped_ = true;
+  Shown().ShowRows(DroppedRows());
+}
+
+// Whatever row the toolkit's list marked while it was dropped, the box shows the item last picked
+// and its own text again.
+void TComboBox::ListClosed() {
+  dropped_ = false;
+  Shown().ShowSelection(selected_);
+  Shown().ShowText(text_);
+}
+
+// The box shows the picked item, as selection and text, before the handlers read it.
+void TComboBox::Pick(int row) {
+  selected_ = row;
+  text_ = items_[row];
+  Shown().ShowSelection(row);
+  Shown().ShowText(text_);
+  RaisePick(OnClick, OnChange, this);
+}
+
+void TComboBox::DropDown(bool dropped) {
+  if (dropped == dropped_) return;
+  if (dropped) {
+    ListDropped();
+    Shown().ShowList(true);
+  } else {
+    Shown().ShowList(false);
+    ListClosed();
+  }
+}
 
 TEdit::TEdit(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
 
 void TEdit::Announce() { static_cast<vcl::EditPeer&>(Peer()).Announce(); }
 
 TButton::TButton(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
+
+void TButton::Click() { Raise(OnClick, this); }
 
 TLabel::TLabel(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}

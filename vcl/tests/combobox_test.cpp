@@ -24,6 +24,11 @@ class ComboBoxTest : public testing::Test {
     button->OnClick = [this](TObject*) { events.push_back("button"); };
   }
 
+  // Whatever happened, the platform shows the text that the box holds.
+  void TearDown() override {
+    EXPECT_EQ(box->Peer().Text(), box->Text()) << "shown and held differ";
+  }
+
   void Record(const std::string& event, TObject* sender) {
     EXPECT_EQ(sender, static_cast<TObject*>(box));
     events.push_back(event + ":" + box->Text());
@@ -55,6 +60,19 @@ TEST_F(ComboBoxTest, ProgramChangesKeepTheTextAndRaiseNothing) {
   EXPECT_EQ(box->Text(), "請選擇城鎮");
   EXPECT_EQ(driver::Selected(*box), -1);
   EXPECT_EQ(events, Events{});
+}
+
+// A screen reader hears of every text the box shows; the program's changes to its list show none.
+TEST_F(ComboBoxTest, RefillingThePickedListShowsOnlyTheTextSet) {
+  Fill({"中正區", "大同區"});
+  driver::ClickItem(*box, 1);
+  const std::vector<std::string> shown = driver::TextsShownWhile(*box, [this] {
+    box->SetText("請選擇城鎮");
+    box->Items.Clear();
+    Fill({"東沙", "南沙", "釣魚台"});
+  });
+  EXPECT_EQ(shown, std::vector<std::string>{"請選擇城鎮"});
+  EXPECT_EQ(driver::Selected(*box), -1);
 }
 
 TEST_F(ComboBoxTest, FillingAnEmptyTextLeavesItEmpty) {
@@ -326,12 +344,6 @@ TEST_F(ComboBoxTest, EmptyListDropsOneEmptyRowThatCannotBePicked) {
   EXPECT_FALSE(driver::Dropped(*box));
   EXPECT_EQ(driver::Count(*box), 0);
   EXPECT_EQ(box->Text(), "abc");
-  EXPECT_EQ(events, Events{});
-}
-
-TEST_F(ComboBoxTest, EscapeLeavesTheWindowOpen) {
-  driver::Press(*box, Escape);
-  EXPECT_TRUE(window.Shown());
   EXPECT_EQ(events, Events{});
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,53 +12,12 @@
 #include "vcl/description.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
+#include "window_description.h"
 
 // The user's own input for the tests that every backend of the form layer runs: each backend's
 // driver turns these actions into its platform's real events (Qt Test's on Qt, SendInput under
 // Windows) and reads back what the user would see.
 namespace driver {
-
-inline constexpr TControlDescription kWindowControls[] = {
-    {.Class = TControlClass::TComboBox,
-     .Name = "Box",
-     .Left = 5,
-     .Top = 5,
-     .Width = 120,
-     .Height = 24,
-     .TabOrder = 0},
-    {.Class = TControlClass::TButton,
-     .Name = "Button",
-     .Left = 150,
-     .Top = 5,
-     .Width = 60,
-     .Height = 24,
-     .TabOrder = 1},
-    {.Class = TControlClass::TEdit,
-     .Name = "Edit",
-     .Left = 5,
-     .Top = 40,
-     .Width = 120,
-     .Height = 24,
-     .TabOrder = 2,
-     .ReadOnly = true},
-    {.Class = TControlClass::TButton,
-     .Name = "Second",
-     .Left = 150,
-     .Top = 40,
-     .Width = 60,
-     .Height = 24,
-     .TabOrder = 3},
-};
-
-inline constexpr TFormDescription kWindowDescription = {
-    .Name = "Window",
-    .Left = 100,
-    .Top = 100,
-    .ClientWidth = 300,
-    .ClientHeight = 100,
-    .Font = {.Name = "MS Sans Serif", .Height = -13},
-    .Controls = kWindowControls,
-};
 
 // A shown form with, in the tab order, a combo box, a button, a read-only text box and a second
 // button; the keyboard focus is in the combo box.
@@ -130,6 +90,10 @@ int Count(const TComboBox& box);
 int DroppedRows(TComboBox& box);
 // The place of the caret in the edit field, in characters.
 int Caret(const TComboBox& box);
+
+// Every text the box's edit field showed while `action` ran, one after the other: each is a
+// change that screen readers hear of.
+std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<void()>& action);
 
 // Has the box's list refuse every item past `capacity`, as a list whose system has run out of
 // room for it. The list keeps this until the driver's window or the form is gone.

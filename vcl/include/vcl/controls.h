@@ -15,9 +15,9 @@ class TControl : public TComponent {
   // The control's name in the form's description.
   std::string Name;
 
-  std::string Text() const { return peer_->Text(); }
+  virtual std::string Text() const { return peer_->Text(); }
   // Writing the text the control already shows does nothing: its cursor and selection stay.
-  void SetText(std::string_view text);
+  virtual void SetText(std::string_view text);
 
   vcl::ControlPeer& Peer() const { return *peer_; }
 

@@ -14,8 +14,9 @@ class TForm;
 class TLabel;
 
 // What each backend makes for the layer: the platform's own window and controls. The layer's
-// classes hold the rules that the program relies on; a peer makes the platform's calls, and tells
-// its control of the user's actions by raising the control's events.
+// classes hold the rules that the program relies on and decide what every action means; a peer
+// makes the platform's calls, and reports the user's raw actions to its control, which raises the
+// events.
 namespace vcl {
 
 class ControlPeer {
@@ -34,12 +35,20 @@ class ControlPeer {
   virtual void ShowText(std::string_view text) = 0;
 };
 
+// Shows a TComboBox as it tells: its text, its list, the list's selection and whether the list is
+// dropped. The text it shows changes only where the control says so, and each change keeps the
+// caret where the user left it.
 class ComboBoxPeer : public ControlPeer {
  public:
   // Empties the list; the text shown stays as it was.
   virtual void ClearItems() = 0;
-  // Appends an item; false when the list refuses it.
+  // Appends an item; false when the list refuses it. The text shown stays as it was.
   virtual bool AddItem(std::string_view text) = 0;
+  // Marks the item at `index` (-1 for none) as the list's selection; the text shown stays.
+  virtual void ShowSelection(int index) = 0;
+  // How many rows the dropped list shows; a longer list scrolls.
+  virtual void ShowRows(int rows) = 0;
+  virtual void ShowList(bool dropped) = 0;
 };
 
 class EditPeer : public ControlPeer {

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "vcl/classes.h"
 #include "vcl/combobox_items.h"
+#include "vcl/combobox_keys.h"
 #include "vcl/controls.h"
 
 class TForm;
 
-// A drop-down box with an editable text. Only the user's own actions raise its events: a pick (a
-// click on an item, or an arrow key that moves the selection, the list dropped down or not) sets
-// the text, then raises OnClick, then OnChange; an edit of the text raises OnChange. Dropping and
-// closing the list pick nothing. The edit field keeps the keyboard while the list is dropped:
-// only the keys that move or close the list reach the list. Which key does what is
-// vcl::ComboBoxKeyAction's to say.
+// A drop-down box with an editable text. It holds its items, its text, the item last picked and
+// whether its list is dropped, and decides what each of the user's actions means; its peer shows
+// what it holds and reports what the user did.
+//
+// Only the user's own actions raise its events: a pick (a click on an item, or an arrow key that
+// moves the selection, the list dropped down or not) sets the text, then raises OnClick, then
+// OnChange; an edit of the text raises OnChange. Dropping and closing the list pick nothing. The
+// edit field keeps the keyboard while the list is dropped: only the keys that move or close the
+// list reach the list. Which key does what is vcl::ComboBoxKeyAction's to say.
 class TComboBox : public TControl {
  public:
   explicit TComboBox(TForm& form);
@@ -23,6 +31,43 @@ class TComboBox : public TControl {
   TComboBoxItems Items{*this};
   TNotifyEvent OnChange;
   TNotifyEvent OnClick;
+
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override;
+  // The item last picked, until the list is emptied; -1 for none.
+  int ItemIndex() const { return selected_; }
+  bool DroppedDown() const { return dropped_; }
+  // As many rows as the list has items, one empty row at least and DropDownCount at most.
+  int DroppedRows() const;
+
+  // The user's raw actions, as the peer reports them.
+  //
+  // A click on the item at `row` of the dropped list. A click on the item that the box shows, as
+  // its text, changes nothing and is no pick.
+  void ItemClicked(int row);
+  // A key pressed in the box or its dropped list. Returns what the key rule answered; the box has
+  // done its part, and the peer's toolkit does the rest: the edit field's work for Edit, moving
+  // the focus or closing the window for Leave.
+  vcl::KeyAction KeyDown(vcl::Key key, vcl::Modifiers held);
+  // The user's edit (typing, deleting, a paste, an input method's text) left `text`.
+  void Edited(std::string_view text);
+  // The toolkit dropped the list or closed it, as from a click on its button or outside it.
+  void ListDropped();
+  void ListClosed();
+
+ private:
+  friend class TComboBoxItems;
+
+  vcl::ComboBoxPeer& Shown() const;
+  // The item a move by the key reaches from the one last picked, or -1 for none.
+  int MoveTarget(vcl::Key key) const;
+  void Pick(int row);
+  void DropDown(bool dropped);
+
+  std::vector<std::string> items_;
+  std::string text_;
+  int selected_ = -1;
+  bool dropped_ = false;
 };
 
 // A single-line text box.
@@ -40,6 +85,9 @@ class TButton : public TControl {
   explicit TButton(TForm& form);
 
   TNotifyEvent OnClick;
+
+  // The user pressed the button, as the peer reports it.
+  void Click();
 };
 
 // A caption on the form.

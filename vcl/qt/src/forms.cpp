@@ -1,31 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
-#include <QIcon>
-#include <QImage>
-#include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QTranslator>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <utility>
-#include <vector>
 
-#include "peers.h"
-#include "qt_texts.h"
 #include "vcl/qt/widgets.h"
+#include "widget_peers.h"
 
 namespace {
-
-TApplication theApplication;
-std::unique_ptr<QApplication> platform;
 
 // The class library rounds scaled sizes to the nearest pixel.
 int MulDiv(int value, int numerator, int denominator) {
@@ -83,83 +66,7 @@ void ScaleForm(QWidget& form, int numerator, int denominator) {
   form.resize(MulDiv(form.width(), numerator, denominator),
               MulDiv(form.height(), numerator, denominator));
 }
-
-// Qt ends the process with an abort when it can start no platform, after lines of its own. While
-// the platform starts, its lines are held back: the abort becomes one line and a failed start, and
-// otherwise they are let through.
-std::vector<std::pair<QtMsgType, QString>> heldMessages;
-QtMessageHandler qtMessageHandler = nullptr;
-
-// Why no platform started, in one line. A platform that was found but could not start had no
-// display to connect to; any other cause is told in Qt's own words.
-QString StartFailure(const QString& fatal) {
-  const auto foundButNotStarted = [](const auto& held) {
-    return held.second.contains("even though it was found");
-  };
-  if (std::ranges::any_of(heldMessages, foundButNotStarted))
-    return "there is no display to show the window on";
-  const QString reason = heldMessages.empty() ? fatal : heldMessages.front().second;
-  return reason.section('\n', 0, 0);
-}
-
-void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-  if (type != QtFatalMsg) {
-    heldMessages.emplace_back(type, message);
-    return;
-  }
-  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(StartFailure(message)));
-  std::_Exit(1);
-}
-
-void PassHeldMessages() {
-  qInstallMessageHandler(qtMessageHandler);
-  for (const auto& [type, message] : std::exchange(heldMessages, {}))
-    qt_message_output(type, QMessageLogContext(), message);
-}
-
-// The program's icon, as on Windows, is its resource named MAINICON: an XPM image, which is C
-// source whose image is the strings quoted in it, a line each. Read here as such: Qt's image
-// reader would first look through every image plugin installed.
-QImage MainIcon() {
-  QFile file(QStringLiteral(":/MAINICON"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  std::vector<QByteArray> lines;
-  for (const QByteArray& line : file.readAll().split('\n')) {
-    const qsizetype open = line.indexOf('"');
-    const qsizetype close = line.lastIndexOf('"');
-    if (open >= 0 && close > open) lines.push_back(line.mid(open + 1, close - open - 1));
-  }
-  // The first line gives the width, the height and the number of colours: one line per colour and
-  // one per row follow. Fewer would be read past their end.
-  const QList<QByteArray> header =
-      lines.empty() ? QList<QByteArray>() : lines[0].simplified().split(' ');
-  if (header.size() < 4) return {};
-  const qsizetype rows = header[1].toInt();
-  const qsizetype colours = header[2].toInt();
-  if (rows <= 0 || colours <= 0 || qsizetype(lines.size()) < 1 + colours + rows) return {};
-  std::vector<const char*> image;
-  image.reserve(lines.size());
-  for (const QByteArray& line : lines) image.push_back(line.constData());
-  return QImage(image.data());
-}
-
 }  // namespace
-
-void UseQtTextsOf(const QWidget& widget) {
-  const QWidget& window = *widget.window();
-  if (!window.testAttribute(Qt::WA_SetLocale)) return;
-  const QString name = "qtbase_" + window.locale().name();
-  QCoreApplication* application = QCoreApplication::instance();
-  if (application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
-  auto* texts = new QTranslator(application);
-  texts->setObjectName(name);
-  if (texts->load(window.locale(), "qtbase", "_",
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(texts);
-}
-
-TApplication* Application = &theApplication;
 
 namespace vcl::qt {
 
@@ -223,48 +130,4 @@ QLabel& WidgetOf(const TLabel& label) { return dynamic_cast<QLabel&>(label.Peer(
 
 std::unique_ptr<vcl::FormPeer> vcl::MakePeer(TForm& form) {
   return std::make_unique<qt::Form>(form);
-}
-
-void TApplication::Initialize() {
-  if (QApplication::instance() == nullptr) {
-    // The command line is not handed to Qt.
-    static int argc = 1;
-    static char name[] = "application";
-    static char* argv[] = {name, nullptr};
-    qtMessageHandler = qInstallMessageHandler(HoldMessage);
-    platform = std::make_unique<QApplication>(argc, argv);
-    PassHeldMessages();
-    // The program's own name, as its title, and for the window's class on X11, which Qt takes
-    // from argv[0] when it first shows a window.
-    QApplication::setApplicationName(
-        QFileInfo(QApplication::applicationFilePath()).completeBaseName());
-    static QByteArray program = QApplication::applicationName().toLocal8Bit();
-    argv[0] = program.data();
-  }
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
-  // The main form decides when the program ends, not the last window closed.
-  QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void TApplication::ShutdownPlatform() { platform.reset(); }
-
-void TApplication::Run() {
-  if (mainForm_ == nullptr) return;
-  QWidget& window = vcl::qt::WidgetOf(*mainForm_);
-  window.show();
-  window.activateWindow();
-  QApplication::exec();
-}
-
-void TApplication::Terminate() { QApplication::quit(); }
-
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
-
-std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
-
-void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
-  if (mainForm_ != nullptr) UseQtTextsOf(vcl::qt::WidgetOf(*mainForm_));
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                  QString::fromStdString(message), QMessageBox::Ok);
-  box.exec();
 }

@@ -13,9 +13,9 @@
 #include <limits>
 #include <utility>
 
-#include "peers.h"
 #include "qt_texts.h"
 #include "vcl/combobox_keys.h"
+#include "widget_peers.h"
 
 namespace {
 
@@ -52,18 +52,11 @@ vcl::Key KeyOf(const QKeyEvent* event) {
   }
 }
 
-vcl::KeyAction ActionOf(const QKeyEvent* event, bool dropped) {
+vcl::Modifiers ModifiersOf(const QKeyEvent* event) {
   const Qt::KeyboardModifiers held = event->modifiers();
-  return vcl::ComboBoxKeyAction(KeyOf(event),
-                                {.alt = held.testFlag(Qt::AltModifier),
-                                 .ctrl = held.testFlag(Qt::ControlModifier),
-                                 .shift = held.testFlag(Qt::ShiftModifier)},
-                                dropped);
-}
-
-// The same key without its modifiers: Qt's lists and boxes do not move on Ctrl+Up and Ctrl+Down.
-QKeyEvent Unmodified(const QKeyEvent* event) {
-  return {event->type(), event->key(), Qt::NoModifier, event->text(), event->isAutoRepeat()};
+  return {.alt = held.testFlag(Qt::AltModifier),
+          .ctrl = held.testFlag(Qt::ControlModifier),
+          .shift = held.testFlag(Qt::ShiftModifier)};
 }
 
 // The system's single-line edit field keeps a pasted or dropped text only up to its first line
@@ -87,26 +80,6 @@ class FirstLineOnly : public QValidator {
   }
 };
 
-// Writing the text a box already shows would still reset its cursor and selection; it must leave
-// the box untouched.
-void ShowIfChanged(QLineEdit& edit, const QString& text) {
-  if (edit.text() != text) edit.setText(text);
-}
-
-// Qt empties or replaces a box's text when its list changes; the program's changes to the list
-// must leave the shown text as it was.
-class KeepShownText {
- public:
-  explicit KeepShownText(QComboBox& box) : edit_(*box.lineEdit()), shown_(edit_.text()) {}
-  KeepShownText(const KeepShownText&) = delete;
-  KeepShownText& operator=(const KeepShownText&) = delete;
-  ~KeepShownText() { ShowIfChanged(edit_, shown_); }
-
- private:
-  QLineEdit& edit_;
-  QString shown_;
-};
-
 }  // namespace
 
 namespace vcl::qt {
@@ -120,7 +93,9 @@ ComboBox::ComboBox(TComboBox& owner, QWidget& form) : QComboBox(&form), owner_(o
   // Qt selects the item equal to the typed text when editing finishes (Return, leaving the
   // box) and reports it as a pick; only the user's own pick may do that.
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-  setMaxVisibleItems(TComboBox::DropDownCount);
+  // Qt makes the first item of an empty box current, and shows its text, unless the box has a
+  // placeholder; an editable box never draws it.
+  setPlaceholderText(QStringLiteral(" "));
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   lineEdit()->setValidator(new FirstLineOnly(this));
@@ -129,31 +104,61 @@ ComboBox::ComboBox(TComboBox& owner, QWidget& form) : QComboBox(&form), owner_(o
   // The wheel over the box neither picks nor takes the focus.
   setFocusPolicy(Qt::StrongFocus);
   // activated and textEdited come from the user's actions only, never from the program's.
-  connect(this, &QComboBox::activated, this, &ComboBox::Activated);
-  connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Edited);
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { shownChanged_ = true; });
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { shownChanged_ = true; });
+  connect(this, &QComboBox::activated, this, [this](int row) { owner_.ItemClicked(row); });
+  connect(lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString& text) { owner_.Edited(text.toStdString()); });
 }
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
 
 std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
-void ComboBox::ShowText(std::string_view text) { lineEdit()->setText(QString::fromUtf8(text)); }
+// Setting the text the box already shows would still reset its cursor and selection.
+void ComboBox::ShowText(std::string_view text) {
+  const QString shown = QString::fromUtf8(text);
+  if (lineEdit()->text() != shown) lineEdit()->setText(shown);
+}
+
+// Qt empties the shown text when the current item or the last row is removed; the program's
+// changes to the list must leave the text alone. Kept from the box, the change reaches the list
+// when the list is next laid out.
+template <class Change>
+void ComboBox::ChangeListQuietly(Change change) {
+  {
+    const QSignalBlocker quiet(model());
+    change();
+  }
+  if (list_ != nullptr) list_->reset();
+}
 
 void ComboBox::ClearItems() {
-  const KeepShownText keep(*this);
-  clear();
+  ChangeListQuietly([this] { model()->removeRows(0, model()->rowCount()); });
 }
 
 bool ComboBox::AddItem(std::string_view text) {
-  const KeepShownText keep(*this);
   const int before = count();
   addItem(QString::fromUtf8(text));
-  if (count() != before + 1) return false;
-  // Qt makes the first item of an empty box current; nothing may be selected.
-  if (currentIndex() != -1) setCurrentIndex(-1);
-  return true;
+  return count() == before + 1;
+}
+
+// In the dropped list the selection is also the list's current row, which the list scrolls to.
+// Once the list is closing, its current row is Qt's to pick from.
+void ComboBox::ShowSelection(int index) {
+  if (currentIndex() != index) setCurrentIndex(index);
+  if (owner_.DroppedDown() && index >= 0) {
+    const QModelIndex selected = model()->index(index, modelColumn());
+    list_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(selected);
+  }
+}
+
+void ComboBox::ShowRows(int rows) { setMaxVisibleItems(rows); }
+
+void ComboBox::ShowList(bool dropped) {
+  if (dropped)
+    showPopup();
+  else
+    hidePopup();
 }
 
 // Draws the box's selected item as the list's selection, and the row under the pointer only as a
@@ -190,29 +195,13 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-  switch (ActionOf(event, false)) {
-    case vcl::KeyAction::ToggleList:
-      showPopup();
-      return event->accept();
-    case vcl::KeyAction::Move:
-      // From no selection Qt's Up finds no row; any move picks the first.
-      if (currentIndex() < 0) {
-        if (count() > 0) PickRow(0);
-        return event->accept();
-      }
-      {
-        QKeyEvent move = Unmodified(event);
-        QComboBox::keyPressEvent(&move);
-      }
-      return event->accept();
-    case vcl::KeyAction::Ignore:
-    case vcl::KeyAction::CloseList:
-      return event->accept();
+  switch (owner_.KeyDown(KeyOf(event), ModifiersOf(event))) {
     case vcl::KeyAction::Leave:
     case vcl::KeyAction::Edit:
-      break;
+      return QComboBox::keyPressEvent(event);
+    default:
+      return event->accept();
   }
-  QComboBox::keyPressEvent(event);
 }
 
 // Over the closed box the wheel would change the selection: a pick that the user did not make.
@@ -232,10 +221,7 @@ void ComboBox::showPopup() {
   // items are Chinese names, and where Chinese comes from a taller fallback face than the box's
   // own, their rows are taller than an empty one: the row is measured as one holding Chinese.
   if (count() == 0) {
-    const QSignalBlocker quiet(this);
-    const KeepShownText keep(*this);
-    addItem(QStringLiteral("臺"));
-    setCurrentIndex(-1);
+    ChangeListQuietly([this] { addItem(QStringLiteral("臺")); });
     if (auto* items = qobject_cast<QStandardItemModel*>(model())) {
       QStandardItem* row = items->item(0);
       row->setSizeHint(list_->sizeHintForIndex(row->index()));
@@ -250,6 +236,7 @@ void ComboBox::showPopup() {
   list_->parentWidget()->installEventFilter(this);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
+  owner_.ListDropped();
   QComboBox::showPopup();
 }
 
@@ -257,14 +244,18 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::ContextMenu) UseQtTextsOf(*this);
   if (list_ == nullptr) return QComboBox::eventFilter(watched, event);
   if (watched == list_->parentWidget()) {
-    if (event->type() == QEvent::Hide) RemovePlaceholder();
+    if (event->type() == QEvent::Hide) {
+      RemovePlaceholder();
+      owner_.ListClosed();
+    }
   } else if (watched == list_) {
     switch (event->type()) {
       case QEvent::ShortcutOverride: {
         // Qt picks the highlighted row on Enter, and from 6.8 on F4 (with any modifier) and
         // Alt+Down too, as soon as they are offered as shortcuts, the first row even when nothing
-        // was moved to. Kept from Qt, they arrive as keys and do what the rule says.
-        const vcl::KeyAction action = ActionOf(static_cast<QKeyEvent*>(event), true);
+        // was moved to. Kept from Qt, they arrive as keys for the box to decide.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const vcl::KeyAction action = vcl::ComboBoxKeyAction(KeyOf(key), ModifiersOf(key), true);
         return action != vcl::KeyAction::Edit && action != vcl::KeyAction::Move;
       }
       case QEvent::KeyPress:
@@ -279,11 +270,7 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   } else if (watched == list_->viewport()) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-      // Qt takes a release on the selected item as a pick; Activated tells whether it changed
-      // anything.
-      shownChanged_ = false;
-    } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
       const int row =
           event->type() == QEvent::Leave
               ? -1
@@ -297,20 +284,10 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
 // The edit field keeps the keyboard while the list is dropped, as in a desktop box: the list
 // takes the keys that move its selection or close it, and the edit field every other.
 bool ComboBox::KeyInDroppedList(QKeyEvent* event) {
-  switch (ActionOf(event, true)) {
-    case vcl::KeyAction::Move:
-      return MoveInDroppedList(event);
-    case vcl::KeyAction::ToggleList:
-    case vcl::KeyAction::CloseList:
-      // The arrows have picked already: closing only closes.
-      hidePopup();
-      return true;
-    case vcl::KeyAction::Ignore:
-      return true;
+  switch (owner_.KeyDown(KeyOf(event), ModifiersOf(event))) {
     case vcl::KeyAction::Leave:
-      // The dropped list holds the keyboard, so neither the focus chain nor the window manager
-      // sees Tab or Alt+F4 while it is open.
-      hidePopup();
+      // The dropped list held the keyboard, so neither the focus chain nor the window manager
+      // saw Tab or Alt+F4.
       if (event->key() == Qt::Key_F4)
         window()->close();
       else
@@ -318,10 +295,11 @@ bool ComboBox::KeyInDroppedList(QKeyEvent* event) {
                            !(event->modifiers() & Qt::ShiftModifier));
       return true;
     case vcl::KeyAction::Edit:
-      break;
+      QCoreApplication::sendEvent(lineEdit(), event);
+      return true;
+    default:
+      return true;
   }
-  QCoreApplication::sendEvent(lineEdit(), event);
-  return true;
 }
 
 // An input method asks the list, which holds the keyboard, what it asks of a text field: the edit
@@ -336,45 +314,9 @@ void ComboBox::AnswerForTheEditField(QInputMethodQueryEvent* query) {
   }
 }
 
-// In the dropped list Qt's arrows only move a highlight, which Enter turns into a pick; here each
-// move of the selection is a pick at once, and the list stays open.
-bool ComboBox::MoveInDroppedList(QKeyEvent* event) {
-  // Move from the selection, not from wherever the pointer left the highlight.
-  const QModelIndex selected =
-      currentIndex() < 0 ? QModelIndex() : model()->index(currentIndex(), modelColumn());
-  list_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
-  // The list moves its highlight as usual, past this filter.
-  QKeyEvent move = Unmodified(event);
-  static_cast<QObject*>(list_)->event(&move);
-  const QModelIndex moved = list_->currentIndex();
-  if (moved.isValid() && (moved.flags() & Qt::ItemIsEnabled)) PickRow(moved.row());
-  return true;
-}
-
-void ComboBox::PickRow(int row) {
-  if (row == currentIndex()) return;
-  setCurrentIndex(row);  // shows the item's text
-  RaisePick();
-}
-
-void ComboBox::Activated() {
-  // A click on the item the box shows, while it shows the item's text, changes nothing and is
-  // no pick. Every other activation has changed the selection or the text: the keyboard's
-  // always moves the selection.
-  if (!shownChanged_) return;
-  RaisePick();  // Qt has already shown the picked item's text
-}
-
-void ComboBox::RaisePick() { ::RaisePick(owner_.OnClick, owner_.OnChange, &owner_); }
-
-void ComboBox::Edited() { Raise(owner_.OnChange, &owner_); }
-
 void ComboBox::RemovePlaceholder() {
-  if (!placeholder_) return;
-  placeholder_ = false;
-  const QSignalBlocker quiet(this);
-  const KeepShownText keep(*this);
-  removeItem(0);
+  if (!std::exchange(placeholder_, false)) return;
+  ChangeListQuietly([this] { model()->removeRows(0, 1); });
 }
 
 void Edit::Describe(const TControlDescription& described) {
@@ -396,7 +338,7 @@ void Edit::Announce() {
 }
 
 Button::Button(TButton& owner, QWidget& form) : QPushButton(&form), owner_(owner) {
-  connect(this, &QPushButton::clicked, this, [this] { Raise(owner_.OnClick, &owner_); });
+  connect(this, &QPushButton::clicked, this, [this] { owner_.Click(); });
 }
 
 void Button::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Qt combo box's own quirks under real input: the edit field's menu, input methods, drag and
-// drop, a press released off the list, and how the list is drawn.
+// drop, and how the list is drawn.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -42,20 +42,6 @@ class QtComboBoxTest : public testing::Test {
   QComboBox* widget = &vcl::qt::WidgetOf(*box);
   Events events;
 };
-
-TEST_F(QtComboBoxTest, ReleaseOffTheListPicksNothingAndLeavesLaterPicksWhole) {
-  Fill({"臺北市", "基隆市", "台北縣"});
-  input::ClickItem(widget, 0);
-  events.clear();
-  input::Drop(widget);
-  input::ReleaseOffTheList(widget, 1);
-  EXPECT_TRUE(widget->view()->isVisible());
-  EXPECT_EQ(events, Events{});
-  QTest::keyClick(widget->view(), Qt::Key_Down);
-  QTest::keyClick(widget->view(), Qt::Key_Escape);
-  QTest::keyClick(widget, Qt::Key_Up);
-  EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市", "click:臺北市", "change:臺北市"}));
-}
 
 TEST_F(QtComboBoxTest, InputMethodsServeTheEditFieldWhileTheListIsDropped) {
   input::Type(widget, "臺北");

@@ -199,6 +199,18 @@ int DroppedRows(TComboBox& box) {
 
 int Caret(const TComboBox& box) { return WidgetOf(box).lineEdit()->cursorPosition(); }
 
+// Qt tells screen readers of each change of an edit field's text that it signals as textChanged;
+// before Qt 6.8 the accessibility events themselves reach no handler on the offscreen platform.
+std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<void()>& action) {
+  std::vector<std::string> shown;
+  const QMetaObject::Connection watch =
+      QObject::connect(WidgetOf(box).lineEdit(), &QLineEdit::textChanged,
+                       [&shown](const QString& text) { shown.push_back(text.toStdString()); });
+  action();
+  QObject::disconnect(watch);
+  return shown;
+}
+
 namespace {
 
 class LimitedList : public QStringListModel {
@@ -215,8 +227,11 @@ class LimitedList : public QStringListModel {
 
 }  // namespace
 
+// A new model empties the text that Qt shows; the box's text stays.
 void LimitList(TComboBox& box, int capacity) {
+  const QString shown = WidgetOf(box).lineEdit()->text();
   WidgetOf(box).setModel(new LimitedList(capacity, &WidgetOf(box)));
+  WidgetOf(box).lineEdit()->setText(shown);
 }
 
 const char* CannotShow(Limit /*limit*/) { return nullptr; }

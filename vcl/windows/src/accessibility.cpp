@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool WithServices(Use use) {
 }  // namespace
 
 bool SetAccessibleText(HWND window, const GUID& property, std::string_view text) {
-  std::wstring wide = vcl::win::Utf16(text);
+  std::wstring wide = vcl::windows::Utf16(text);
   return WithServices([&](IAccPropServices& services) {
     return services.SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, property,
                                    wide.data());

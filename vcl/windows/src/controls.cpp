@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "peers.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
+#include "window_peers.h"
 
-namespace vcl::win {
+namespace vcl::windows {
 
 std::wstring Utf16(std::string_view text) {
   const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
@@ -92,4 +92,4 @@ void Control::Place(int numerator, int denominator, HFONT font) {
   SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE);
 }
 
-}  // namespace vcl::win
+}  // namespace vcl::windows

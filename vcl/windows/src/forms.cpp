@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "accessibility.h"
-#include "peers.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
+#include "window_peers.h"
 
-namespace vcl::win {
+namespace vcl::windows {
 
 namespace {
 
@@ -81,17 +81,6 @@ HFONT MakeFont(const DesignedFont& font, int numerator, int denominator, Use use
                      face.name.c_str());
 }
 
-// The height of a line of text in the font, as the class library measures it.
-int TextHeightOf(HWND window, HFONT font) {
-  const HDC context = GetDC(window);
-  const HGDIOBJ old = SelectObject(context, font);
-  SIZE size{};
-  GetTextExtentPoint32W(context, L"0", 1, &size);
-  SelectObject(context, old);
-  ReleaseDC(window, context);
-  return size.cy;
-}
-
 // The form a window belongs to, or null for windows of no form (such as a dropped list).
 Form* FormOf(HWND window) {
   const HWND root = GetAncestor(window, GA_ROOT);
@@ -117,6 +106,16 @@ void UseLanguage(std::string_view language) {
 }
 
 }  // namespace
+
+int TextHeightOf(HWND window, HFONT font) {
+  const HDC context = GetDC(window);
+  const HGDIOBJ old = SelectObject(context, font);
+  SIZE size{};
+  GetTextExtentPoint32W(context, L"0", 1, &size);
+  SelectObject(context, old);
+  ReleaseDC(window, context);
+  return size.cy;
+}
 
 Form::Form(TForm& owner) : owner_(owner) {
   RegisterFormClass();
@@ -287,10 +286,6 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-namespace {
-
-// Gives a message to the form it is for, as the message loop does: the user's input goes to the
-// form's controls and the dialog manager before its window.
 void Dispatch(MSG& message) {
   Form* form = FormOf(message.hwnd);
   if (form == nullptr ||
@@ -306,64 +301,8 @@ void Dispatch(MSG& message) {
   }
 }
 
-}  // namespace
-
-}  // namespace vcl::win
+}  // namespace vcl::windows
 
 std::unique_ptr<vcl::FormPeer> vcl::MakePeer(TForm& form) {
-  return std::make_unique<win::Form>(form);
-}
-
-namespace {
-
-TApplication theApplication;
-
-}  // namespace
-
-TApplication* Application = &theApplication;
-
-void TApplication::Initialize() {
-  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-}
-
-void TApplication::ShutdownPlatform() {}
-
-void TApplication::Run() {
-  if (mainForm_ == nullptr) return;
-  const HWND window = vcl::win::HandleOf(*mainForm_);
-  ShowWindow(window, SW_SHOWNORMAL);
-  SetForegroundWindow(window);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) vcl::win::Dispatch(message);
-}
-
-void TApplication::ProcessMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // Left for the message loop that runs the application.
-      PostQuitMessage(int(message.wParam));
-      return;
-    }
-    vcl::win::Dispatch(message);
-  }
-}
-
-void TApplication::Terminate() { PostQuitMessage(0); }
-
-std::string TApplication::Title() const {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-  const size_t name = path.find_last_of(L"\\/") + 1;
-  const size_t extension = path.rfind(L'.');
-  return vcl::win::Utf8(
-      path.substr(name, extension > name ? extension - name : std::wstring::npos));
-}
-
-void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
-  using vcl::win::Utf16;
-  const HWND main = mainForm_ != nullptr ? vcl::win::HandleOf(*mainForm_) : nullptr;
-  const HWND owner = main != nullptr && IsWindowVisible(main) ? main : nullptr;
-  MessageBoxW(owner, Utf16(message).c_str(), Utf16(caption).c_str(), MB_OK | MB_ICONERROR);
+  return std::make_unique<windows::Form>(form);
 }

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "accessibility.h"
-#include "peers.h"
 #include "vcl/combobox_keys.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
+#include "window_peers.h"
 
-namespace vcl::win {
+namespace vcl::windows {
 
 namespace {
 
@@ -20,11 +20,11 @@ constexpr GUID kLiveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
 
-HWND EditFieldOf(HWND box) {
+COMBOBOXINFO PartsOf(HWND box) {
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
   GetComboBoxInfo(box, &parts);
-  return parts.hwndItem;
+  return parts;
 }
 
 vcl::Key KeyOf(WPARAM key) {
@@ -61,7 +61,8 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 ComboBox::ComboBox(TComboBox& owner, Form& form)
     : Control(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL),
       owner_(owner),
-      field_(EditFieldOf(Handle())) {
+      field_(PartsOf(Handle()).hwndItem),
+      list_(PartsOf(Handle()).hwndList) {
   SendMessageW(Handle(), CB_SETMINVISIBLE, TComboBox::DropDownCount, 0);
   // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
   SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
@@ -69,21 +70,44 @@ ComboBox::ComboBox(TComboBox& owner, Form& form)
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeControl(described); }
 
+// The system marks the list's row that the new text begins, or none, when the text is set; the
+// selection stays the one the layer showed, and the caret where the user left it.
 void ComboBox::ShowText(std::string_view text) {
-  held_ = text;
-  if (WindowText() != text) ShowWindowText(text);
+  if (WindowText() == text) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+  ShowWindowText(text);
+  ShowSelection(int(selected));
+  SendMessageW(field_, EM_SETSEL, start, end);
 }
 
+// Item by item: emptying the list at once (CB_RESETCONTENT) would empty the edit field too.
 void ComboBox::ClearItems() {
-  // The system empties the edit field with the list; the text stays, as a program expects.
-  SendQuietly(CB_RESETCONTENT);
-  selected_ = -1;
-  ShowHeldText(0, 0);
+  for (auto count = SendMessageW(Handle(), CB_GETCOUNT, 0, 0); count > 0; --count)
+    SendQuietly(CB_DELETESTRING, WPARAM(count - 1));
 }
 
 bool ComboBox::AddItem(std::string_view text) {
   const LRESULT added = SendQuietly(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
   return added != CB_ERR && added != CB_ERRSPACE;
+}
+
+// Set in the list itself: the box's own CB_SETCURSEL would rewrite the edit field's text, and
+// empty it for no selection.
+void ComboBox::ShowSelection(int index) {
+  if (SendMessageW(list_, LB_GETCURSEL, 0, 0) != index)
+    SendMessageW(list_, LB_SETCURSEL, WPARAM(index), 0);
+}
+
+void ComboBox::ShowRows(int rows) {
+  rows_ = rows;
+  SizeList();
+}
+
+void ComboBox::ShowList(bool dropped) {
+  if (DroppedDown() != dropped) SendMessageW(Handle(), CB_SHOWDROPDOWN, dropped, 0);
 }
 
 bool ComboBox::DroppedDown() const {
@@ -104,123 +128,66 @@ void ComboBox::Place(int numerator, int denominator, HFONT font) {
   SizeList();
 }
 
-// The dropped list shows as many rows as it has items, one empty row at least and eight at most.
 void ComboBox::SizeList() {
-  const int rows =
-      std::clamp(int(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)), 1, TComboBox::DropDownCount);
   const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
   RECT shown;
   GetWindowRect(Handle(), &shown);
-  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, closedHeight_ + rows * row + 2,
+  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, closedHeight_ + rows_ * row + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ComboBox::Notify(WORD code) {
   if (ProgramChanging()) return;
-  if (code == CBN_SELCHANGE) {
-    const auto index = int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
-    // A click on the item the box shows changes nothing; an arrow at the end of the list, which
-    // the system may report all the same, moves nothing.
-    if (index < 0 || (index == selected_ && (keyMoving_ || held_ == ItemText(index)))) return;
-    Pick(index);
-  } else if (code == CBN_EDITCHANGE) {
-    held_ = WindowText();
-    Raise(owner_.OnChange, &owner_);
-  } else if (code == CBN_DROPDOWN) {
-    SizeList();
-  } else if (code == CBN_CLOSEUP) {
-    closed_ = true;
+  switch (code) {
+    case CBN_SELCHANGE:
+      // The keys that move the selection never reach the system's box: the mouse chose a row.
+      owner_.ItemClicked(int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)));
+      break;
+    case CBN_EDITCHANGE:
+      owner_.Edited(WindowText());
+      break;
+    case CBN_DROPDOWN:
+      owner_.ListDropped();
+      break;
+    case CBN_CLOSEUP:
+      // The system goes on with the list after telling of its closing; the box is told once it
+      // has settled.
+      closed_ = true;
+      break;
+    default:
+      break;
   }
 }
 
 // The system may complete the typed text to an item when the list drops or when the mouse is
 // released after the drop (Wine does), and tells nobody; the box would show a text its handlers
-// never heard of. The text the box holds comes back, the caret at its end as after typing. A row
-// the pointer rested on in the list is no selection once the list has closed; while the user
-// types, the list's selection is left alone, so that nothing rewrites the text under an input
-// method.
+// never heard of. The text the box holds comes back, the caret at its end as after typing.
 void ComboBox::Settled() {
-  keyMoving_ = false;
-  if (WindowText() != held_) {
-    const auto end = DWORD(Utf16(held_).size());
-    ShowHeldText(end, end);
+  if (std::exchange(closed_, false) && !DroppedDown()) owner_.ListClosed();
+  if (WindowText() != owner_.Text()) {
+    ShowText(owner_.Text());
+    const auto end = DWORD(Utf16(owner_.Text()).size());
+    SendMessageW(field_, EM_SETSEL, end, end);
   }
-  if (std::exchange(closed_, false) && !DroppedDown()) Select(selected_);
-}
-
-// Sets the list's selection without a pick; the edit field keeps its text and caret.
-void ComboBox::Select(int index) {
-  if (SendMessageW(Handle(), CB_GETCURSEL, 0, 0) == index) return;
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  SendQuietly(CB_SETCURSEL, WPARAM(index));
-  ShowHeldText(start, end);
-}
-
-void ComboBox::ShowHeldText(DWORD caretStart, DWORD caretEnd) {
-  SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(held_).c_str()));
-  SendMessageW(field_, EM_SETSEL, caretStart, caretEnd);
-}
-
-void ComboBox::ShowList(bool shown) {
-  if (DroppedDown() != shown) SendMessageW(Handle(), CB_SHOWDROPDOWN, shown, 0);
 }
 
 bool ComboBox::TakeInput(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      return TakeKey(message.wParam);
+    case WM_SYSKEYDOWN: {
+      const vcl::KeyAction action =
+          owner_.KeyDown(KeyOf(message.wParam),
+                         {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)});
+      // The edit field, the dialog manager or the window does the rest of these.
+      return action != vcl::KeyAction::Edit && action != vcl::KeyAction::Leave;
+    }
     case WM_MOUSEWHEEL:
       // Over the closed box the system's wheel changes the selection: a pick that the user did not
       // make. Over the dropped list it scrolls the list.
-      return !DroppedDown();
+      return !owner_.DroppedDown();
     default:
       return false;
   }
-}
-
-bool ComboBox::TakeKey(WPARAM key) {
-  const bool dropped = DroppedDown();
-  switch (vcl::ComboBoxKeyAction(
-      KeyOf(key), {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)},
-      dropped)) {
-    case vcl::KeyAction::Move:
-      // The move starts from the last pick, not from a row the pointer rested on; with nothing
-      // picked, it picks the first item.
-      Select(selected_);
-      keyMoving_ = selected_ >= 0;
-      if (keyMoving_) return false;
-      if (SendMessageW(Handle(), CB_GETCOUNT, 0, 0) > 0) {
-        Select(0);
-        Pick(0);
-      }
-      return true;
-    case vcl::KeyAction::ToggleList:
-      // Closing picks nothing: the system's own closing would take the row under the pointer.
-      ShowList(!dropped);
-      return true;
-    case vcl::KeyAction::CloseList:
-      ShowList(false);
-      return true;
-    case vcl::KeyAction::Ignore:
-      return true;
-    case vcl::KeyAction::Leave:
-      ShowList(false);
-      return false;
-    case vcl::KeyAction::Edit:
-      return false;
-  }
-  return false;
-}
-
-// The system shows a picked item's text only after telling of the pick; the handlers read the
-// box's text, so it is set first.
-void ComboBox::Pick(int index) {
-  selected_ = index;
-  ShowText(ItemText(index));
-  RaisePick(owner_.OnClick, owner_.OnChange, &owner_);
 }
 
 std::string ComboBox::ItemText(int index) const {
@@ -254,7 +221,7 @@ void Button::Describe(const TControlDescription& described) { DescribeControl(de
 void Button::ShowText(std::string_view text) { ShowWindowText(text); }
 
 void Button::Notify(WORD code) {
-  if (code == BN_CLICKED) Raise(owner_.OnClick, &owner_);
+  if (code == BN_CLICKED) owner_.Click();
 }
 
 // The dialog manager would press the form's default button instead of this one. A held key
@@ -262,7 +229,7 @@ void Button::Notify(WORD code) {
 bool Button::TakeInput(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
   const bool repeated = (message.lParam & (1 << 30)) != 0;
-  if (!repeated) Raise(owner_.OnClick, &owner_);
+  if (!repeated) owner_.Click();
   return true;
 }
 
@@ -294,24 +261,24 @@ bool DroppedDown(const TComboBox& box) {
   return static_cast<const ComboBox&>(static_cast<const ComboBoxPeer&>(box.Peer())).DroppedDown();
 }
 
-}  // namespace vcl::win
+}  // namespace vcl::windows
 
 namespace vcl {
 
 std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form) {
-  return std::make_unique<win::ComboBox>(box, static_cast<win::Form&>(form));
+  return std::make_unique<windows::ComboBox>(box, static_cast<windows::Form&>(form));
 }
 
 std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& form) {
-  return std::make_unique<win::Edit>(static_cast<win::Form&>(form));
+  return std::make_unique<windows::Edit>(static_cast<windows::Form&>(form));
 }
 
 std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form) {
-  return std::make_unique<win::Button>(button, static_cast<win::Form&>(form));
+  return std::make_unique<windows::Button>(button, static_cast<windows::Form&>(form));
 }
 
 std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& form) {
-  return std::make_unique<win::Label>(static_cast<win::Form&>(form));
+  return std::make_unique<windows::Label>(static_cast<windows::Form&>(form));
 }
 
 }  // namespace vcl

@@ -9,14 +9,14 @@
 
 #include "input.h"
 #include "test_form.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
-using vcl::win::ColorToRGB;
-using vcl::win::DroppedDown;
-using vcl::win::HandleOf;
-using vcl::win::ItemText;
-using vcl::win::Utf16;
-using vcl::win::Utf8;
+using vcl::windows::ColorToRGB;
+using vcl::windows::DroppedDown;
+using vcl::windows::HandleOf;
+using vcl::windows::ItemText;
+using vcl::windows::Utf16;
+using vcl::windows::Utf8;
 
 namespace driver {
 
@@ -55,6 +55,12 @@ COMBOBOXINFO PartsOf(const TComboBox& box) {
   parts.cbSize = sizeof parts;
   GetComboBoxInfo(HandleOf(box), &parts);
   return parts;
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), int(text.size())));
+  return Utf8(text);
 }
 
 bool HoldsFocus(HWND window) {
@@ -198,6 +204,34 @@ int Caret(const TComboBox& box) {
 
 namespace {
 
+// Records the edit field's text after each message that changed it.
+LRESULT CALLBACK Watched(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                         DWORD_PTR texts) {
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  // Reading the text sends these.
+  if (message == WM_GETTEXT || message == WM_GETTEXTLENGTH) return result;
+  auto& shown = *reinterpret_cast<std::vector<std::string>*>(texts);
+  const std::string now = TextOf(window);
+  if (shown.empty() || shown.back() != now) shown.push_back(now);
+  return result;
+}
+
+}  // namespace
+
+// The system tells screen readers of each change of an edit field's text; whatever message made
+// it, the field's text after it is what they hear.
+std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<void()>& action) {
+  const HWND field = PartsOf(box).hwndItem;
+  std::vector<std::string> shown{TextOf(field)};
+  SetWindowSubclass(field, Watched, 2, reinterpret_cast<DWORD_PTR>(&shown));
+  action();
+  RemoveWindowSubclass(field, Watched, 2);
+  shown.erase(shown.begin());
+  return shown;
+}
+
+namespace {
+
 LRESULT CALLBACK Limited(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                          DWORD_PTR capacity) {
   if (message == CB_ADDSTRING && SendMessageW(window, CB_GETCOUNT, 0, 0) >= LRESULT(capacity))
@@ -233,7 +267,6 @@ bool KeepsAnnotations() {
 }  // namespace
 
 const char* CannotShow(Limit limit) {
-  const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   switch (limit) {
     case Limit::AccessibleNamesAndDescriptions:
       return KeepsAnnotations() ? nullptr
@@ -241,9 +274,10 @@ const char* CannotShow(Limit limit) {
                                   "E_NOTIMPL): that screen readers hear the described names and "
                                   "descriptions only Windows can confirm";
     case Limit::ChineseTypedIntoADroppedList:
-      return wine ? "Wine delivers a Chinese character typed into a dropped list twice; Windows "
-                    "once"
-                  : nullptr;
+      return input::UnderWine()
+                 ? "Wine delivers a Chinese character typed into a dropped list twice; Windows "
+                   "once"
+                 : nullptr;
     case Limit::ReleaseOffTheListPicksNothing:
       return "the system's list takes a press on a row, released anywhere, as a pick of that row";
   }
@@ -299,21 +333,13 @@ bool HasFocus(const TEdit& edit) { return HoldsFocus(HandleOf(edit)); }
 namespace {
 
 TControl& ControlOf(const TForm& form, std::string_view name) {
-  auto* control = dynamic_cast<TControl*>(form.FindComponent(name));
-  if (control == nullptr) throw Exception("no control " + std::string(name));
-  return *control;
+  return *vcl::FindControl<TControl>(form, name);
 }
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
   return name;
-}
-
-std::string TextOf(HWND window) {
-  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
-  text.resize(GetWindowTextW(window, text.data(), int(text.size())));
-  return Utf8(text);
 }
 
 // The colour the control's text is drawn in: a push button's is the theme's button text, as the
@@ -353,14 +379,9 @@ int TextHeightOf(const TForm& form) {
   GetObjectW(HGDIOBJ(SendMessageW(HandleOf(form), WM_GETFONT, 0, 0)), sizeof described, &described);
   described.lfCharSet = DEFAULT_CHARSET;
   const HFONT font = CreateFontIndirectW(&described);
-  const HDC context = GetDC(HandleOf(form));
-  const HGDIOBJ old = SelectObject(context, font);
-  SIZE size{};
-  GetTextExtentPoint32W(context, L"0", 1, &size);
-  SelectObject(context, old);
-  ReleaseDC(HandleOf(form), context);
+  const int height = vcl::windows::TextHeightOf(HandleOf(form), font);
   DeleteObject(font);
-  return int(size.cy);
+  return height;
 }
 
 ControlShown ShownOf(const TForm& form, std::string_view name) {

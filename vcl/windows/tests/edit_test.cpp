@@ -4,9 +4,9 @@
 
 #include "test_form.h"
 #include "vcl/stdctrls.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
-using vcl::win::HandleOf;
+using vcl::windows::HandleOf;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "vcl/forms.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
-using vcl::win::DroppedDown;
-using vcl::win::HandleOf;
+using vcl::windows::DroppedDown;
+using vcl::windows::HandleOf;
 
 namespace input {
 
@@ -19,6 +19,10 @@ void Settle() {
     Application->ProcessMessages();
     Sleep(10);
   }
+}
+
+bool UnderWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 namespace {

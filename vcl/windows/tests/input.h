@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
 // Real user input for the tests: the system's SendInput, into the window in front, then the
 // messages it caused handled through the application's message loop.
@@ -13,6 +13,9 @@ namespace input {
 
 // Handles the messages that the input so far caused.
 void Settle();
+
+// Whether the tests run under Wine rather than Windows.
+bool UnderWine();
 
 // Presses and releases a key, with a modifier key (VK_MENU, VK_CONTROL, VK_SHIFT) held down if
 // given.

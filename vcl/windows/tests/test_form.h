@@ -5,7 +5,7 @@
 
 #include "input.h"
 #include "vcl/forms.h"
-#include "vcl/win/handles.h"
+#include "vcl/windows/handles.h"
 
 // A form for the tests, its controls made as the program's are (the system's common controls
 // ready first).
@@ -16,8 +16,8 @@ inline std::unique_ptr<TForm> MakeTestForm(const TFormDescription& description) 
 
 // Shows the form in front with the keyboard focus in `focus`, as a user would have it.
 inline void ShowWithFocus(TForm& form, const TControl& focus) {
-  ShowWindow(vcl::win::HandleOf(form), SW_SHOWNORMAL);
-  SetForegroundWindow(vcl::win::HandleOf(form));
-  SetFocus(vcl::win::HandleOf(focus));
+  ShowWindow(vcl::windows::HandleOf(form), SW_SHOWNORMAL);
+  SetForegroundWindow(vcl::windows::HandleOf(form));
+  SetFocus(vcl::windows::HandleOf(focus));
   input::Settle();
 }

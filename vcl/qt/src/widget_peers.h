@@ -48,6 +48,9 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void ShowText(std::string_view text) override;
   void ClearItems() override;
   bool AddItem(std::string_view text) override;
+  void ShowSelection(int index) override;
+  void ShowRows(int rows) override;
+  void ShowList(bool dropped) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -61,19 +64,14 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
 
   bool KeyInDroppedList(QKeyEvent* event);
   void AnswerForTheEditField(QInputMethodQueryEvent* query);
-  bool MoveInDroppedList(QKeyEvent* event);
-  void PickRow(int row);
-  void Activated();
-  void RaisePick();
-  void Edited();
+  template <class Change>
+  void ChangeListQuietly(Change change);
   void RemovePlaceholder();
 
   TComboBox& owner_;
   QAbstractItemView* list_ = nullptr;  // the dropped list, once it has been made
   bool placeholder_ = false;
   int rowUnderPointer_ = -1;
-  // Whether the selection or the text changed since the dropped list last took a mouse release.
-  bool shownChanged_ = true;
 };
 
 class Edit : public QLineEdit, public EditPeer {

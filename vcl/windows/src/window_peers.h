@@ -12,7 +12,7 @@
 #include "vcl/stdctrls.h"
 
 // The peers over the Windows API: the system's own top-level window and controls.
-namespace vcl::win {
+namespace vcl::windows {
 
 class Form;
 
@@ -125,7 +125,8 @@ class Form : public FormPeer {
   HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
 };
 
-// The system's drop-down combo box.
+// The system's drop-down combo box. The keys that move, drop or close its list never reach it: the
+// layer decides them and has the box show the outcome.
 class ComboBox : public ComboBoxPeer, public Control {
  public:
   ComboBox(TComboBox& owner, Form& form);
@@ -135,6 +136,9 @@ class ComboBox : public ComboBoxPeer, public Control {
   void ShowText(std::string_view text) override;
   void ClearItems() override;
   bool AddItem(std::string_view text) override;
+  void ShowSelection(int index) override;
+  void ShowRows(int rows) override;
+  void ShowList(bool dropped) override;
 
   bool DroppedDown() const;
   std::string ItemText(int index) const;
@@ -146,19 +150,13 @@ class ComboBox : public ComboBoxPeer, public Control {
   bool TakeInput(const MSG& message) override;
 
  private:
-  bool TakeKey(WPARAM key);
-  void Pick(int index);
-  void ShowList(bool shown);
   void SizeList();
-  void Select(int index);
-  void ShowHeldText(DWORD caretStart, DWORD caretEnd);
 
   TComboBox& owner_;
-  HWND field_;              // the edit field
-  std::string held_;        // the text the box holds: typed, picked or set by the program
-  int selected_ = -1;       // the item last picked, until the list is emptied
-  bool keyMoving_ = false;  // while the system handles an arrow key
-  bool closed_ = false;     // the list has closed since the box last settled
+  HWND field_;           // the edit field
+  HWND list_;            // the list, dropped or not
+  int rows_ = 1;         // the rows the dropped list shows
+  bool closed_ = false;  // the list has closed since the box last settled
   int closedHeight_ = 0;
 };
 
@@ -207,4 +205,8 @@ class Label : public ControlPeer, public Control {
   void Place(int numerator, int denominator, HFONT font) override;
 };
 
-}  // namespace vcl::win
+// Gives a message to the form it is for, as the message loop does: the user's input goes to the
+// form's controls and the dialog manager before its window.
+void Dispatch(MSG& message);
+
+}  // namespace vcl::windows

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "fake_peers.h"
+
+#include <memory>
+
+#include "vcl/forms.h"
+
+namespace fake {
+
+void ComboBox::ShowText(std::string_view shown) {
+  text = shown;
+  textsShown.emplace_back(shown);
+}
+
+// An emptied list has nothing selected.
+void ComboBox::ClearItems() {
+  items.clear();
+  selection = -1;
+}
+
+bool ComboBox::AddItem(std::string_view item) {
+  if (static_cast<int>(items.size()) >= capacity) return false;
+  items.emplace_back(item);
+  return true;
+}
+
+ComboBox& PeerOf(const TComboBox& box) { return dynamic_cast<ComboBox&>(box.Peer()); }
+
+namespace {
+
+class Control : public vcl::ControlPeer {
+ public:
+  void Describe(const TControlDescription& /*described*/) override {}
+  std::string Text() const override { return text_; }
+  void ShowText(std::string_view text) override { text_ = text; }
+
+ private:
+  std::string text_;
+};
+
+class Edit : public vcl::EditPeer {
+ public:
+  void Describe(const TControlDescription& /*described*/) override {}
+  std::string Text() const override { return text_; }
+  void ShowText(std::string_view text) override { text_ = text; }
+  void Announce() override {}
+
+ private:
+  std::string text_;
+};
+
+class Form : public vcl::FormPeer {
+ public:
+  void Describe(const TFormDescription& /*description*/) override {}
+  void SetTabOrder(vcl::ControlPeer& /*earlier*/, vcl::ControlPeer& /*later*/) override {}
+  void Loaded(const TFormDescription& /*description*/) override {}
+  void Close() override {}
+};
+
+TApplication theApplication;
+
+}  // namespace
+
+}  // namespace fake
+
+TApplication* Application = &fake::theApplication;
+
+void TApplication::Initialize() {}
+void TApplication::ShutdownPlatform() {}
+void TApplication::Run() {}
+void TApplication::Terminate() {}
+void TApplication::ProcessMessages() {}
+std::string TApplication::Title() const { return "fake"; }
+void TApplication::ShowErrorBox(const std::string& /*caption*/, const std::string& /*message*/) {}
+
+namespace vcl {
+
+std::unique_ptr<FormPeer> MakePeer(TForm& /*form*/) { return std::make_unique<fake::Form>(); }
+
+std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& /*box*/, FormPeer& /*form*/) {
+  return std::make_unique<fake::ComboBox>();
+}
+
+std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& /*form*/) {
+  return std::make_unique<fake::Edit>();
+}
+
+std::unique_ptr<ControlPeer> MakePeer(TButton& /*button*/, FormPeer& /*form*/) {
+  return std::make_unique<fake::Control>();
+}
+
+std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& /*form*/) {
+  return std::make_unique<fake::Control>();
+}
+
+}  // namespace vcl

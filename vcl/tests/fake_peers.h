@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/peers.h"
+#include "vcl/stdctrls.h"
+
+// Peers that show nothing and remember what the layer told them, for the tests of the layer's own
+// rules: no toolkit, no window, no input.
+namespace fake {
+
+class ComboBox : public vcl::ComboBoxPeer {
+ public:
+  void Describe(const TControlDescription& /*described*/) override {}
+  std::string Text() const override { return text; }
+  void ShowText(std::string_view shown) override;
+  void ClearItems() override;
+  bool AddItem(std::string_view item) override;
+  void ShowSelection(int index) override { selection = index; }
+  void ShowRows(int shown) override { rows = shown; }
+  void ShowList(bool shown) override { dropped = shown; }
+
+  std::string text;
+  std::vector<std::string> items;
+  int selection = -1;
+  int rows = 0;
+  bool dropped = false;
+  // Every text shown, one after the other, as screen readers would hear of them.
+  std::vector<std::string> textsShown;
+  // The items past which the list refuses more.
+  int capacity = 1000;
+};
+
+// The fake peer of a combo box that the layer made.
+ComboBox& PeerOf(const TComboBox& box);
+
+}  // namespace fake
