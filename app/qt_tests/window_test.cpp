@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The main window driven by real input: typical runs of choosing a county and a town, the keys
-// that must do nothing, and a failure inside a handler.
-#include <QAccessible>
+// The main window on Qt: the county prompt selected at start, the faces the controls are drawn in,
+// the language of the edit fields' menu, and a code box that takes no typing.
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
-#include <cmath>
 
 #include "input.h"
 #include "vcl/qt/widgets.h"
@@ -51,29 +49,6 @@ TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
         << ": Qt's Traditional Chinese texts (qt6-translations-l10n) missing?";
   }
   menu->close();
-}
-
-TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no accessibility announcements (since 6.8)";
-#else
-  static std::vector<std::pair<QObject*, QString> > announced;
-  announced.clear();
-  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Announcement)
-      announced.emplace_back(event->object(),
-                             static_cast<QAccessibleAnnouncementEvent*>(event)->message());
-  });
-  input::ClickItem(&WidgetOf(*form.ComboBox1), 0);
-  input::ClickItem(&WidgetOf(*form.ComboBox2), 2);
-  WidgetOf(*form.Button1).setFocus();
-  QTest::keyClick(&WidgetOf(*form.Button1), Qt::Key_Return);
-  QTest::keyClick(&WidgetOf(*form.Button1), Qt::Key_Return);
-  QAccessible::installUpdateHandler(nullptr);
-  const std::pair<QObject*, QString> code{&WidgetOf(*form.Edit1), "104"};
-  EXPECT_EQ(announced, (std::vector{code, code}));
-  EXPECT_TRUE(WidgetOf(*form.Button1).hasFocus());
-#endif
 }
 
 TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {

@@ -22,6 +22,11 @@ TEST_F(WindowTest, ShowsTheFormAsDescribed) {
   EXPECT_NEAR(shown.top, kForm1Description.Top, 1);
   EXPECT_EQ(shown.clientWidth, kForm1Description.ClientWidth);
   EXPECT_EQ(shown.clientHeight, kForm1Description.ClientHeight);
+  ASSERT_EQ(kForm1Description.BorderStyle, bsSingle);
+  EXPECT_FALSE(shown.resizable) << "the border must be fixed";
+  EXPECT_FALSE(shown.maximizeBox);
+  EXPECT_TRUE(shown.minimizeBox);
+  EXPECT_TRUE(shown.systemMenu);
 }
 
 TEST_F(WindowTest, ShowsEveryControlAsDescribed) {

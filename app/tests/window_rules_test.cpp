@@ -81,6 +81,19 @@ TEST_F(WindowTest, EnterAndSpacePressTheFocusedButton) {
   }
 }
 
+// The focus stays on the button, so screen readers are told of the answer.
+TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
+  if (const char* why = driver::CannotShow(driver::Limit::Announcements)) GTEST_SKIP() << why;
+  driver::ClickItem(*form.ComboBox1, 0);
+  driver::ClickItem(*form.ComboBox2, 2);
+  const std::vector<std::string> announced = driver::AnnouncedWhile(*form.Edit1, [this] {
+    driver::Click(*form.Button1);
+    driver::Press(*form.Button1, driver::ButtonKey::Enter);
+  });
+  EXPECT_EQ(announced, (std::vector<std::string>{"104", "104"}));
+  EXPECT_TRUE(driver::HasFocus(*form.Button1));
+}
+
 TEST_F(WindowTest, TownPickShowsDataStatusAndConfirmTwiceShowsTheSame) {
   driver::ClickItem(*form.ComboBox1, RowOf(*form.ComboBox1, "基隆市"));
   driver::Click(*form.Button1);

@@ -57,18 +57,12 @@ LOGFONTW FontOf(const TControl& control) {
   return font;
 }
 
-TEST_F(WindowTest, HasItsDesignedFaceAndAFixedBorder) {
+TEST_F(WindowTest, HasItsDesignedFace) {
   ASSERT_EQ(GetDpiForWindow(HandleOf(form)), 96u) << "the display is not at 96 dpi";
   // With the face it was designed in, the window is exactly as described.
   EXPECT_EQ(FormFontAt(96).second, L"MS Sans Serif")
       << "no MS Sans Serif: install fonts-wine, whose fonts scripts/with-wine.sh puts in the "
          "prefix";
-  const auto style = DWORD(GetWindowLongPtrW(HandleOf(form), GWL_STYLE));
-  EXPECT_TRUE(style & WS_CAPTION);
-  EXPECT_TRUE(style & WS_SYSMENU);
-  EXPECT_TRUE(style & WS_MINIMIZEBOX);
-  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-  EXPECT_FALSE(style & WS_THICKFRAME) << "the border must be fixed";
 }
 
 TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItFollowsIt) {
@@ -130,28 +124,6 @@ TEST_F(WindowTest, TabIntoTheCodeBoxSelectsItsText) {
   SendMessageW(HandleOf(*form.Edit1), EM_GETSEL, WPARAM(&start), LPARAM(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, DWORD(GetWindowTextLengthW(HandleOf(*form.Edit1))));
-}
-
-std::vector<HWND> announced;
-
-void CALLBACK RecordAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-  announced.push_back(window);
-}
-
-TEST_F(WindowTest, ConfirmAnnouncesTheCodeAndKeepsTheFocus) {
-  input::ClickItem(*form.ComboBox1, 0);
-  input::ClickItem(*form.ComboBox2, 2);
-  const HWINEVENTHOOK hook =
-      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                      RecordAnnouncement, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-  ASSERT_NE(hook, nullptr);
-  announced.clear();
-  input::Click(*form.Button1);
-  input::Press(VK_RETURN);
-  UnhookWinEvent(hook);
-  EXPECT_EQ(form.Edit1->Text(), "104");
-  EXPECT_EQ(announced, (std::vector<HWND>{HandleOf(*form.Edit1), HandleOf(*form.Edit1)}));
-  EXPECT_EQ(GetFocus(), HandleOf(*form.Button1));
 }
 
 }  // namespace

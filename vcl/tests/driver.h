@@ -103,7 +103,8 @@ void LimitList(TComboBox& box, int capacity);
 enum class Limit {
   ChineseTypedIntoADroppedList,
   ReleaseOffTheListPicksNothing,
-  AccessibleNamesAndDescriptions
+  AccessibleNamesAndDescriptions,
+  Announcements
 };
 const char* CannotShow(Limit limit);
 
@@ -117,13 +118,18 @@ void HoldEnter(TButton& button);
 void PressTab(bool backwards = false);
 
 // What the platform shows of a form: its caption, its outer top-left corner on the screen, in
-// the screen's pixels, and its client area's size.
+// the screen's pixels, its client area's size, and its border: whether the user can resize it,
+// and which boxes its title bar has.
 struct FormShown {
   std::string caption;
   int left;
   int top;
   int clientWidth;
   int clientHeight;
+  bool resizable;
+  bool maximizeBox;
+  bool minimizeBox;
+  bool systemMenu;
 };
 FormShown ShownOf(const TForm& form);
 // The height of a line of the form's own font, in pixels.
@@ -148,6 +154,10 @@ ControlShown ShownOf(const TForm& form, std::string_view name);
 TColor Drawn(TColor color);
 // What screen readers hear of the control: its name and its description.
 std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name);
+
+// The texts that screen readers were told to say of the text box, without its taking the focus,
+// while `action` ran.
+std::vector<std::string> AnnouncedWhile(const TEdit& edit, const std::function<void()>& action);
 
 void Focus(TButton& button);
 bool HasFocus(const TComboBox& box);  // the box or its dropped list

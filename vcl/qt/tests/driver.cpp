@@ -234,7 +234,37 @@ void LimitList(TComboBox& box, int capacity) {
   WidgetOf(box).lineEdit()->setText(shown);
 }
 
-const char* CannotShow(Limit /*limit*/) { return nullptr; }
+const char* CannotShow(Limit limit) {
+  if (limit == Limit::Announcements && QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+    return "Qt " QT_VERSION_STR " has no accessibility announcements (since 6.8)";
+  return nullptr;
+}
+
+namespace {
+
+std::vector<std::pair<const QObject*, std::string>> announced;
+
+}  // namespace
+
+std::vector<std::string> AnnouncedWhile(const TEdit& edit, const std::function<void()>& action) {
+  announced.clear();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(event);
+#else
+    if (event->type() == QAccessible::Announcement)
+      announced.emplace_back(
+          event->object(),
+          static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+#endif
+  });
+  action();
+  QAccessible::installUpdateHandler(nullptr);
+  std::vector<std::string> texts;
+  for (const auto& [object, text] : announced)
+    if (object == &WidgetOf(edit)) texts.push_back(text);
+  return texts;
+}
 
 namespace {
 
@@ -250,8 +280,17 @@ TColor ColorOf(const QColor& color) {
 
 FormShown ShownOf(const TForm& form) {
   const qreal ratio = WidgetOf(form).devicePixelRatioF();
-  return {WidgetOf(form).windowTitle().toStdString(), qRound(WidgetOf(form).x() * ratio),
-          qRound(WidgetOf(form).y() * ratio), WidgetOf(form).width(), WidgetOf(form).height()};
+  const QWidget& window = WidgetOf(form);
+  const Qt::WindowFlags flags = window.windowFlags();
+  return {window.windowTitle().toStdString(),
+          qRound(window.x() * ratio),
+          qRound(window.y() * ratio),
+          window.width(),
+          window.height(),
+          window.minimumSize() != window.maximumSize(),
+          flags.testFlag(Qt::WindowMaximizeButtonHint),
+          flags.testFlag(Qt::WindowMinimizeButtonHint),
+          flags.testFlag(Qt::WindowSystemMenuHint)};
 }
 
 int TextHeightOf(const TForm& form) { return QFontMetrics(WidgetOf(form).font()).height(); }

@@ -104,12 +104,4 @@ INSTANTIATE_TEST_SUITE_P(
                                    10}),
     [](const testing::TestParamInfo<TextHeightCase>& info) { return info.param.name; });
 
-TEST(FormTest, SingleBorderIsFixedWithoutMaximizeBox) {
-  DescribedForm form("DejaVu Sans");
-  EXPECT_EQ(WidgetOf(form).minimumSize(), WidgetOf(form).maximumSize());
-  EXPECT_FALSE(WidgetOf(form).windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(WidgetOf(form).windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_TRUE(WidgetOf(form).windowFlags().testFlag(Qt::WindowSystemMenuHint));
-}
-
 }  // namespace

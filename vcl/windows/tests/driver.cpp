@@ -5,6 +5,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <oleacc.h>
 
 #include "input.h"
@@ -273,6 +274,8 @@ const char* CannotShow(Limit limit) {
                                 : "this system keeps no annotations of controls (Wine answers "
                                   "E_NOTIMPL): that screen readers hear the described names and "
                                   "descriptions only Windows can confirm";
+    case Limit::Announcements:
+      return nullptr;
     case Limit::ChineseTypedIntoADroppedList:
       return input::UnderWine()
                  ? "Wine delivers a Chinese character typed into a dropped list twice; Windows "
@@ -324,6 +327,31 @@ void PressTab(bool backwards) { input::Press(VK_TAB, backwards ? VK_SHIFT : 0); 
 
 void Focus(TButton& button) { FocusOn(button); }
 
+namespace {
+
+std::vector<std::pair<HWND, std::string>> announced;
+
+// A screen reader reads the live region's text when told of its change.
+void CALLBACK RecordAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  announced.emplace_back(window, TextOf(window));
+}
+
+}  // namespace
+
+std::vector<std::string> AnnouncedWhile(const TEdit& edit, const std::function<void()>& action) {
+  announced.clear();
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      RecordAnnouncement, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  EXPECT_NE(hook, nullptr);
+  action();
+  UnhookWinEvent(hook);
+  std::vector<std::string> texts;
+  for (const auto& [window, text] : announced)
+    if (window == HandleOf(edit)) texts.push_back(text);
+  return texts;
+}
+
 bool HasFocus(const TComboBox& box) { return HoldsFocus(HandleOf(box)); }
 
 bool HasFocus(const TButton& button) { return HoldsFocus(HandleOf(button)); }
@@ -369,8 +397,16 @@ FormShown ShownOf(const TForm& form) {
   GetWindowRect(HandleOf(form), &outer);
   RECT client{};
   GetClientRect(HandleOf(form), &client);
-  return {TextOf(HandleOf(form)), int(outer.left), int(outer.top), int(client.right),
-          int(client.bottom)};
+  const auto style = DWORD(GetWindowLongPtrW(HandleOf(form), GWL_STYLE));
+  return {TextOf(HandleOf(form)),
+          int(outer.left),
+          int(outer.top),
+          int(client.right),
+          int(client.bottom),
+          (style & WS_THICKFRAME) != 0,
+          (style & WS_MAXIMIZEBOX) != 0,
+          (style & WS_MINIMIZEBOX) != 0,
+          (style & WS_SYSMENU) != 0};
 }
 
 int TextHeightOf(const TForm& form) {
