@@ -14,6 +14,7 @@
 #include <QStringListModel>
 #include <QTest>
 #include <QWheelEvent>
+#include <utility>
 
 #include "input.h"
 #include "vcl/qt/widgets.h"
@@ -199,16 +200,39 @@ int DroppedRows(TComboBox& box) {
 
 int Caret(const TComboBox& box) { return WidgetOf(box).lineEdit()->cursorPosition(); }
 
-// Qt tells screen readers of each change of an edit field's text that it signals as textChanged;
-// before Qt 6.8 the accessibility events themselves reach no handler on the offscreen platform.
+namespace {
+
+const QLineEdit* watchedField = nullptr;
+std::vector<std::string> textsHeard;
+
+// What screen readers are told of the field: each change of its text, after which they read it.
+void HearTextChanges(QAccessibleEvent* event) {
+  const QAccessible::Event type = event->type();
+  if (event->object() == watchedField &&
+      (type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+       type == QAccessible::TextUpdated))
+    textsHeard.push_back(watchedField->text().toStdString());
+}
+
+}  // namespace
+
+// Over the accessibility events where Qt sends them. Without a platform that takes them (the
+// offscreen one before Qt 6.8) Qt sends none; it would send one for each change of the text that
+// it signals as textChanged, which is watched instead.
 std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<void()>& action) {
-  std::vector<std::string> shown;
-  const QMetaObject::Connection watch =
-      QObject::connect(WidgetOf(box).lineEdit(), &QLineEdit::textChanged,
-                       [&shown](const QString& text) { shown.push_back(text.toStdString()); });
+  watchedField = WidgetOf(box).lineEdit();
+  textsHeard.clear();
+  QMetaObject::Connection watch;
+  if (QAccessible::isActive())
+    QAccessible::installUpdateHandler(HearTextChanges);
+  else
+    watch = QObject::connect(watchedField, &QLineEdit::textChanged,
+                             [](const QString& text) { textsHeard.push_back(text.toStdString()); });
   action();
+  QAccessible::installUpdateHandler(nullptr);
   QObject::disconnect(watch);
-  return shown;
+  watchedField = nullptr;
+  return std::exchange(textsHeard, {});
 }
 
 namespace {
