@@ -9,6 +9,7 @@ TForm::TForm(TComponent* /*Owner*/) : peer_(vcl::MakePeer(*this)) {}
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Owner) {
   vcl::CheckDescription(description);
+  description_ = description;
   peer_->Describe(description);
   for (const TControlDescription& control : description.Controls) MakeControl(control);
   TControl* earlier = nullptr;
@@ -21,6 +22,35 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Own
 }
 
 TForm::~TForm() = default;
+
+vcl::FormLayout TForm::LayoutAt(int dpi) const {
+  constexpr int kDesignedDpi = 96;
+  const TFontDescription& font = description_.Font;
+  const int pixels = vcl::PixelsAt96Dpi(font.Height);
+  vcl::Scale scale{dpi, kDesignedDpi};
+  if (description_.TextHeight > 0) {
+    const int measured = peer_->TextHeight(font, vcl::Scaled(pixels, scale));
+    if (measured != vcl::Scaled(description_.TextHeight, scale))
+      scale = {measured, description_.TextHeight};
+  }
+  vcl::FormLayout layout{vcl::Scaled(description_.ClientWidth, scale),
+                         vcl::Scaled(description_.ClientHeight, scale),
+                         vcl::Scaled(pixels, scale),
+                         {}};
+  // The controls were made in the order of the description.
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const TControlDescription& control = description_.Controls[i];
+    const TFontDescription& own = control.Font.value_or(font);
+    layout.controls.push_back(
+        {&controls_[i]->Peer(),
+         {vcl::Scaled(control.Left, scale), vcl::Scaled(control.Top, scale),
+          vcl::Scaled(control.Width, scale), vcl::Scaled(control.Height, scale)},
+         own,
+         vcl::Scaled(vcl::PixelsAt96Dpi(own.Height), scale),
+         control.Font.has_value()});
+  }
+  return layout;
+}
 
 void vcl::FormClosed(const TForm& form) {
   if (Application->MainForm() == &form) Application->Terminate();

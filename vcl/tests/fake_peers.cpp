@@ -26,6 +26,8 @@ bool ComboBox::AddItem(std::string_view item) {
 
 ComboBox& PeerOf(const TComboBox& box) { return dynamic_cast<ComboBox&>(box.Peer()); }
 
+Form& PeerOf(const TForm& form) { return dynamic_cast<Form&>(form.Peer()); }
+
 namespace {
 
 class Control : public vcl::ControlPeer {
@@ -47,14 +49,6 @@ class Edit : public vcl::EditPeer {
 
  private:
   std::string text_;
-};
-
-class Form : public vcl::FormPeer {
- public:
-  void Describe(const TFormDescription& /*description*/) override {}
-  void SetTabOrder(vcl::ControlPeer& /*earlier*/, vcl::ControlPeer& /*later*/) override {}
-  void Loaded(const TFormDescription& /*description*/) override {}
-  void Close() override {}
 };
 
 TApplication theApplication;

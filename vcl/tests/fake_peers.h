@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,21 @@ class ComboBox : public vcl::ComboBoxPeer {
 
 // The fake peer of a combo box that the layer made.
 ComboBox& PeerOf(const TComboBox& box);
+
+// A form whose "0" measures, at any pixel height of any font, what `measure` says.
+class Form : public vcl::FormPeer {
+ public:
+  void Describe(const TFormDescription& /*description*/) override {}
+  void SetTabOrder(vcl::ControlPeer& /*earlier*/, vcl::ControlPeer& /*later*/) override {}
+  void Loaded(const TFormDescription& /*description*/) override {}
+  int TextHeight(const TFontDescription& /*font*/, int pixels) const override {
+    return measure(pixels);
+  }
+  void Close() override {}
+
+  std::function<int(int pixels)> measure = [](int pixels) { return pixels + 2; };
+};
+
+Form& PeerOf(const TForm& form);
 
 }  // namespace fake

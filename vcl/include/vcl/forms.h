@@ -9,6 +9,7 @@
 #include "vcl/classes.h"
 #include "vcl/controls.h"
 #include "vcl/description.h"
+#include "vcl/layout.h"
 #include "vcl/peers.h"
 
 // A top-level window built from a description, or an empty one. Closing the application's main
@@ -25,6 +26,12 @@ class TForm : public TComponent {
 
   vcl::FormPeer& Peer() const { return *peer_; }
 
+  // The form and its controls laid out for a screen of `dpi` pixels per inch. The description's
+  // sizes are for 96; elsewhere they grow with the screen's pixels per inch, unless a "0" of the
+  // form's font measures other than its described TextHeight at that scale: then they grow or
+  // shrink with the measured text.
+  vcl::FormLayout LayoutAt(int dpi) const;
+
  protected:
   // Binds a handler method of the form to an event.
   template <class Form>
@@ -36,6 +43,7 @@ class TForm : public TComponent {
  private:
   void MakeControl(const TControlDescription& described);
 
+  TFormDescription description_;
   std::unique_ptr<vcl::FormPeer> peer_;
   // Destroyed before the peer: the controls' windows are the form's children.
   std::vector<std::unique_ptr<TControl>> controls_;

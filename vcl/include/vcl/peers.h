@@ -69,9 +69,13 @@ class FormPeer {
   virtual void Describe(const TFormDescription& description) = 0;
   // Puts `later` right after `earlier` in the order in which Tab visits the controls.
   virtual void SetTabOrder(ControlPeer& earlier, ControlPeer& later) = 0;
-  // Takes on the rest once every control exists: the scale for the text height, the place and
-  // the border.
+  // Takes on the rest once every control exists: the place, the border and the layout, which
+  // it asks its form for (TForm::LayoutAt) at the pixels per inch of its screen, then and
+  // whenever they change.
   virtual void Loaded(const TFormDescription& description) = 0;
+  // The height of a "0" in the font at `pixels` pixels high, a line of its text: where the
+  // platform lacks the described face, in the face it takes for it.
+  virtual int TextHeight(const TFontDescription& font, int pixels) const = 0;
   virtual void Close() = 0;
 };
 

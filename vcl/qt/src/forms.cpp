@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QCloseEvent>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <map>
 
@@ -9,11 +8,6 @@
 #include "widget_peers.h"
 
 namespace {
-
-// The class library rounds scaled sizes to the nearest pixel.
-int MulDiv(int value, int numerator, int denominator) {
-  return (value * numerator + denominator / 2) / denominator;
-}
 
 // Local faces for the class library's fonts; Chinese text falls back to the Ming face. Naming
 // them directly spares the font matcher a search for faces that are not there.
@@ -27,14 +21,19 @@ QStringList LocalFaces(std::string_view name) {
   return found == faces.end() ? QStringList{QString::fromUtf8(name)} : found->second;
 }
 
+// A described font at a character height in pixels, in the local faces.
+QFont FontOf(const TFontDescription& described, int pixels) {
+  QFont font;
+  font.setFamilies(LocalFaces(described.Name));
+  if (pixels > 0) font.setPixelSize(pixels);
+  if (described.Underline) font.setUnderline(true);
+  return font;
+}
+
 // A described font on the widget: its face, height, style and colour. The window text colour is
 // the theme's, which the widget has already.
 void ApplyFont(QWidget& widget, const TFontDescription& described) {
-  QFont font;
-  font.setFamilies(LocalFaces(described.Name));
-  if (described.Height != 0) font.setPixelSize(vcl::PixelsAt96Dpi(described.Height));
-  if (described.Underline) font.setUnderline(true);
-  widget.setFont(font);
+  widget.setFont(FontOf(described, vcl::PixelsAt96Dpi(described.Height)));
   if (described.Color == clWindowText) return;
   if ((described.Color & kSystemColor) != 0)
     throw Exception("The window's description names a system colour that only Windows has");
@@ -47,32 +46,20 @@ void ApplyFont(QWidget& widget, const TFontDescription& described) {
   widget.setPalette(palette);
 }
 
-// Scales the client size, and every control's place, size and font, by numerator/denominator.
-void ScaleForm(QWidget& form, int numerator, int denominator) {
-  for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QRect r = control->geometry();
-    control->setGeometry(
-        MulDiv(r.x(), numerator, denominator), MulDiv(r.y(), numerator, denominator),
-        MulDiv(r.width(), numerator, denominator), MulDiv(r.height(), numerator, denominator));
-    if (control->font().resolveMask() & QFont::SizeResolved) {
-      QFont font = control->font();
-      font.setPixelSize(MulDiv(QFontInfo(font).pixelSize(), numerator, denominator));
-      control->setFont(font);
-    }
-  }
-  QFont font = form.font();
-  font.setPixelSize(MulDiv(QFontInfo(font).pixelSize(), numerator, denominator));
-  form.setFont(font);
-  form.resize(MulDiv(form.width(), numerator, denominator),
-              MulDiv(form.height(), numerator, denominator));
+// A font of the widget's own at a new character height.
+void SetPixels(QWidget& widget, int pixels) {
+  if (widget.font().pixelSize() == pixels) return;
+  QFont font = widget.font();
+  font.setPixelSize(pixels);
+  widget.setFont(font);
 }
+
 }  // namespace
 
 namespace vcl::qt {
 
 void DescribeWidget(QWidget& widget, const TControlDescription& described) {
   widget.setObjectName(QString::fromUtf8(described.Name));
-  widget.setGeometry(described.Left, described.Top, described.Width, described.Height);
   // Set before the widget first measures its text: each change of font would measure it again.
   if (described.Font) ApplyFont(widget, *described.Font);
   widget.setAccessibleName(QString::fromUtf8(described.AccessibleName));
@@ -82,7 +69,6 @@ void DescribeWidget(QWidget& widget, const TControlDescription& described) {
 void Form::Describe(const TFormDescription& description) {
   setObjectName(QString::fromUtf8(description.Name));
   setWindowTitle(QString::fromUtf8(description.Caption));
-  resize(description.ClientWidth, description.ClientHeight);
   ApplyFont(*this, description.Font);
   if (!description.Language.empty()) setLocale(QLocale(QString::fromUtf8(description.Language)));
 }
@@ -92,11 +78,9 @@ void Form::SetTabOrder(ControlPeer& earlier, ControlPeer& later) {
 }
 
 void Form::Loaded(const TFormDescription& description) {
-  // Designed where a "0" of the form's font was TextHeight pixels high: where it is not, the
-  // window and its controls grow or shrink with the text.
-  const int measured = QFontMetrics(font()).height();
-  if (description.TextHeight > 0 && measured != description.TextHeight)
-    ScaleForm(*this, measured, description.TextHeight);
+  // Qt lays out in pixels of its own, which it scales to the screen itself: to the layer, every
+  // screen has the 96 pixels per inch the window was designed for.
+  Place(owner_.LayoutAt(96));
 
   // The place is in screen pixels; Qt places windows in its own, scaled ones.
   const qreal ratio = devicePixelRatioF();
@@ -106,6 +90,22 @@ void Form::Loaded(const TFormDescription& description) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+  }
+}
+
+int Form::TextHeight(const TFontDescription& font, int pixels) const {
+  return QFontMetrics(FontOf(font, pixels)).height();
+}
+
+// A control without a font of its own writes in the form's.
+void Form::Place(const FormLayout& layout) {
+  resize(layout.clientWidth, layout.clientHeight);
+  SetPixels(*this, layout.fontPixels);
+  for (const ControlPlace& control : layout.controls) {
+    auto& widget = dynamic_cast<QWidget&>(*control.peer);
+    const Bounds& r = control.bounds;
+    widget.setGeometry(r.left, r.top, r.width, r.height);
+    if (control.ownFont) SetPixels(widget, control.fontPixels);
   }
 }
 

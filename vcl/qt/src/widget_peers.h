@@ -27,16 +27,19 @@ class Form : public QWidget, public FormPeer {
   void Describe(const TFormDescription& description) override;
   void SetTabOrder(ControlPeer& earlier, ControlPeer& later) override;
   void Loaded(const TFormDescription& description) override;
+  int TextHeight(const TFontDescription& font, int pixels) const override;
   void Close() override { close(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Place(const FormLayout& layout);
+
   TForm& owner_;
 };
 
-// Takes on the place, size, font and screen readers' names that the description gives.
+// Takes on the font and screen readers' names that the description gives; the form places it.
 void DescribeWidget(QWidget& widget, const TControlDescription& described);
 
 class ComboBox : public QComboBox, public ComboBoxPeer {

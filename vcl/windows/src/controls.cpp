@@ -56,8 +56,6 @@ Control::~Control() {
 }
 
 void Control::DescribeControl(const TControlDescription& described) {
-  bounds_ = {described.Left, described.Top, described.Left + described.Width,
-             described.Top + described.Height};
   if (described.Font) {
     Font = DesignedFont(*described.Font);
     ParentFont = false;
@@ -83,12 +81,9 @@ LRESULT Control::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-void Control::Place(int numerator, int denominator, HFONT font) {
-  const RECT& r = bounds_;
-  SetWindowPos(handle_, nullptr, MulDiv(r.left, numerator, denominator),
-               MulDiv(r.top, numerator, denominator),
-               MulDiv(r.right - r.left, numerator, denominator),
-               MulDiv(r.bottom - r.top, numerator, denominator), SWP_NOZORDER | SWP_NOACTIVATE);
+void Control::Place(const Bounds& bounds, HFONT font) {
+  SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE);
 }
 

@@ -21,7 +21,6 @@ namespace {
 std::vector<Form*> liveForms;
 
 constexpr wchar_t kFormClass[] = L"TForm";
-constexpr int kDesignedDpi = 96;
 
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -69,16 +68,14 @@ Face FaceFor(const std::string& name) {
 
 enum class Use { Drawing, Measuring };
 
-// The font at numerator/denominator of its described size. The text-height rule measures the
-// face the description names, in its own character set.
-HFONT MakeFont(const DesignedFont& font, int numerator, int denominator, Use use = Use::Drawing) {
-  const int pixels = PixelsAt96Dpi(font.Height);
-  Face face = FaceFor(font.Name);
+// The font at a character height in pixels. The text-height rule measures the face the
+// description names, in its own character set.
+HFONT MakeFont(const TFontDescription& font, int pixels, Use use = Use::Drawing) {
+  Face face = FaceFor(std::string(font.Name));
   if (use == Use::Measuring) face.characterSet = DEFAULT_CHARSET;
-  return CreateFontW(-MulDiv(pixels, numerator, denominator), 0, 0, 0, FW_NORMAL, FALSE,
-                     font.Underline, FALSE, face.characterSet, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     face.name.c_str());
+  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE, face.characterSet,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, face.name.c_str());
 }
 
 // The form a window belongs to, or null for windows of no form (such as a dropped list).
@@ -133,11 +130,7 @@ Form::~Form() {
   for (const HFONT font : fonts_) DeleteObject(font);
 }
 
-void Form::Describe(const TFormDescription& description) {
-  font_ = DesignedFont(description.Font);
-  clientSize_ = {description.ClientWidth, description.ClientHeight};
-  textHeight_ = description.TextHeight;
-}
+void Form::Describe(const TFormDescription& description) { font_ = DesignedFont(description.Font); }
 
 // The tab order is the order of the windows: each goes right after the one before it.
 void Form::SetTabOrder(ControlPeer& earlier, ControlPeer& later) {
@@ -168,54 +161,53 @@ void Form::Loaded(const TFormDescription& description) {
   }
 }
 
-// The scale of the window at the given pixels per inch, as numerator/denominator of the described
-// sizes. Designed where a line of the form's font was TextHeight pixels high at 96 dpi: where it
-// is not, the window and its controls grow or shrink with the text.
-Form::Scale Form::ScaleAt(UINT dpi) const {
-  const Scale byDpi{int(dpi), kDesignedDpi};
-  if (textHeight_ <= 0) return byDpi;
-  const HFONT measuring = MakeFont(font_, byDpi.numerator, byDpi.denominator, Use::Measuring);
-  const int measured = TextHeightOf(handle_, measuring);
+int Form::TextHeight(const TFontDescription& font, int pixels) const {
+  const HFONT measuring = MakeFont(font, pixels, Use::Measuring);
+  const int height = TextHeightOf(handle_, measuring);
   DeleteObject(measuring);
-  if (measured == MulDiv(textHeight_, byDpi.numerator, byDpi.denominator)) return byDpi;
-  return {measured, textHeight_};
+  return height;
 }
 
-// The window's size at the scale, with its frame as the system draws it at the given pixels per
-// inch.
-SIZE Form::OuterSize(UINT dpi, Scale scale) const {
-  RECT outer{0, 0, MulDiv(int(clientSize_.cx), scale.numerator, scale.denominator),
-             MulDiv(int(clientSize_.cy), scale.numerator, scale.denominator)};
+// The window's size for a client area of that size, with its frame as the system draws it at the
+// given pixels per inch.
+SIZE Form::OuterSize(UINT dpi, const FormLayout& layout) const {
+  RECT outer{0, 0, layout.clientWidth, layout.clientHeight};
   AdjustWindowRectExForDpi(&outer, DWORD(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
                            DWORD(GetWindowLongPtrW(handle_, GWL_EXSTYLE)), dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-// Places and sizes everything for the given pixels per inch.
+// Places and sizes everything as the form lays itself out for the given pixels per inch.
 void Form::Layout(UINT dpi) {
-  const Scale scale = ScaleAt(dpi);
-  const auto [numerator, denominator] = scale;
-  // Controls described with the same font share one: each new font costs the system a search.
-  std::vector<DesignedFont> made{font_};
-  std::vector<HFONT> fonts{MakeFont(font_, numerator, denominator)};
-  for (const auto& control : controls_) {
-    DesignedFont own = control->ParentFont ? font_ : control->Font;
-    if (own.Name.empty()) own.Name = font_.Name;
-    if (own.Height == 0) own.Height = font_.Height;
-    // The colour is the control's to draw with; the face is the same.
-    const auto found = std::ranges::find_if(made, [&own](const DesignedFont& font) {
-      return font.Name == own.Name && font.Height == own.Height && font.Underline == own.Underline;
+  const FormLayout layout = owner_.LayoutAt(int(dpi));
+  // Controls written in the same face at the same height share one font: each new font costs
+  // the system a search. The form's comes first.
+  struct Made {
+    std::string_view name;
+    int pixels;
+    bool underline;
+    HFONT font;
+  };
+  std::vector<Made> made{
+      {font_.Name, layout.fontPixels, font_.Underline,
+       MakeFont(TFontDescription{.Name = font_.Name, .Underline = font_.Underline},
+                layout.fontPixels)}};
+  for (const ControlPlace& place : layout.controls) {
+    const auto found = std::ranges::find_if(made, [&place](const Made& font) {
+      return font.name == place.font.Name && font.pixels == place.fontPixels &&
+             font.underline == place.font.Underline;
     });
-    const auto index = size_t(found - made.begin());
-    if (found == made.end()) {
-      made.push_back(own);
-      fonts.push_back(MakeFont(own, numerator, denominator));
-    }
-    control->Place(numerator, denominator, fonts[index]);
+    const auto index = std::size_t(found - made.begin());
+    if (found == made.end())
+      made.push_back({place.font.Name, place.fontPixels, place.font.Underline,
+                      MakeFont(place.font, place.fontPixels)});
+    dynamic_cast<Control&>(*place.peer).Place(place.bounds, made[index].font);
   }
+  std::vector<HFONT> fonts;
+  for (const Made& font : made) fonts.push_back(font.font);
   for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
 
-  const SIZE outer = OuterSize(dpi, scale);
+  const SIZE outer = OuterSize(dpi, layout);
   SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -267,7 +259,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDPISCALEDSIZE:
       // The system would scale the window's size with the pixels per inch; the text-height rule
       // scales it with the text.
-      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam), ScaleAt(UINT(wParam)));
+      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam), owner_.LayoutAt(int(wParam)));
       return TRUE;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);

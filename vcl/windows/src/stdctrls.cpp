@@ -116,10 +116,9 @@ bool ComboBox::DroppedDown() const {
 
 // The described height is the closed box's; the system makes it from the edit field's height,
 // and takes the window's height as that of the box with its list dropped.
-void ComboBox::Place(int numerator, int denominator, HFONT font) {
-  Control::Place(numerator, denominator, font);
-  const RECT& designed = DesignedBounds();
-  closedHeight_ = MulDiv(designed.bottom - designed.top, numerator, denominator);
+void ComboBox::Place(const Bounds& bounds, HFONT font) {
+  Control::Place(bounds, font);
+  closedHeight_ = bounds.height;
   RECT shown;
   GetWindowRect(Handle(), &shown);
   const auto field = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
@@ -240,8 +239,8 @@ void Label::Describe(const TControlDescription& described) { DescribeControl(des
 
 void Label::ShowText(std::string_view text) { ShowWindowText(text); }
 
-void Label::Place(int numerator, int denominator, HFONT font) {
-  Control::Place(numerator, denominator, font);
+void Label::Place(const Bounds& bounds, HFONT font) {
+  Control::Place(bounds, font);
   const std::wstring caption = Utf16(Text());
   const HDC context = GetDC(Handle());
   const HGDIOBJ old = SelectObject(context, font);

@@ -48,9 +48,8 @@ class Control {
   std::string AccessibleName;
   std::string AccessibleDescription;
 
-  // Puts the control at its described place and size scaled by numerator/denominator, in the
-  // given font.
-  virtual void Place(int numerator, int denominator, HFONT font);
+  // Puts the control where the form's layout says, in the given font.
+  virtual void Place(const Bounds& bounds, HFONT font);
   // The system's colour the control is filled with.
   virtual int Background() const { return COLOR_BTNFACE; }
   // A notification the control sent its form (WM_COMMAND).
@@ -64,10 +63,8 @@ class Control {
  protected:
   Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
 
-  // What every control takes on from its description: place, size, font, and names for screen
-  // readers.
+  // What every control takes on from its description: its font, and names for screen readers.
   void DescribeControl(const TControlDescription& described);
-  const RECT& DesignedBounds() const { return bounds_; }
   std::string WindowText() const;
   // Shows the text as the program's change.
   void ShowWindowText(std::string_view text);
@@ -79,7 +76,6 @@ class Control {
  private:
   Form& form_;
   HWND handle_;
-  RECT bounds_{};
   bool programChanging_ = false;
 };
 
@@ -93,6 +89,7 @@ class Form : public FormPeer {
   void Describe(const TFormDescription& description) override;
   void SetTabOrder(ControlPeer& earlier, ControlPeer& later) override;
   void Loaded(const TFormDescription& description) override;
+  int TextHeight(const TFontDescription& font, int pixels) const override;
   void Close() override;
 
   // The controls made on the form tell it of their making and their end.
@@ -106,20 +103,13 @@ class Form : public FormPeer {
   void Settled();
 
  private:
-  struct Scale {
-    int numerator;
-    int denominator;
-  };
-  Scale ScaleAt(UINT dpi) const;
-  SIZE OuterSize(UINT dpi, Scale scale) const;
+  SIZE OuterSize(UINT dpi, const FormLayout& layout) const;
   void Layout(UINT dpi);
   Control* ControlOf(HWND window) const;
 
   TForm& owner_;
   HWND handle_ = nullptr;
   DesignedFont font_;
-  SIZE clientSize_{};
-  int textHeight_ = 0;  // the height of the form font's text it was designed with, or 0
   std::vector<Control*> controls_;
   std::vector<HFONT> fonts_;  // the fonts of the current layout, the form's first
   HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
@@ -144,7 +134,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   std::string ItemText(int index) const;
 
   int Background() const override { return COLOR_WINDOW; }
-  void Place(int numerator, int denominator, HFONT font) override;
+  void Place(const Bounds& bounds, HFONT font) override;
   void Notify(WORD code) override;
   void Settled() override;
   bool TakeInput(const MSG& message) override;
@@ -202,7 +192,7 @@ class Label : public ControlPeer, public Control {
   std::string Text() const override { return WindowText(); }
   void ShowText(std::string_view text) override;
 
-  void Place(int numerator, int denominator, HFONT font) override;
+  void Place(const Bounds& bounds, HFONT font) override;
 };
 
 // Gives a message to the form it is for, as the message loop does: the user's input goes to the
