@@ -189,14 +189,6 @@ bool ComboBox::TakeInput(const MSG& message) {
   }
 }
 
-std::string ComboBox::ItemText(int index) const {
-  std::wstring text(SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
-  const LRESULT length =
-      SendMessageW(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(length < 0 ? 0 : size_t(length));
-  return Utf8(text);
-}
-
 Edit::Edit(Form& form) : Control(form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
 
 void Edit::Describe(const TControlDescription& described) {
@@ -250,14 +242,6 @@ void Label::Place(const Bounds& bounds, HFONT font) {
   ReleaseDC(Handle(), context);
   SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-std::string ItemText(const TComboBox& box, int index) {
-  return static_cast<const ComboBox&>(static_cast<const ComboBoxPeer&>(box.Peer())).ItemText(index);
-}
-
-bool DroppedDown(const TComboBox& box) {
-  return static_cast<const ComboBox&>(static_cast<const ComboBoxPeer&>(box.Peer())).DroppedDown();
 }
 
 }  // namespace vcl::windows

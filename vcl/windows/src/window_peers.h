@@ -131,7 +131,6 @@ class ComboBox : public ComboBoxPeer, public Control {
   void ShowList(bool dropped) override;
 
   bool DroppedDown() const;
-  std::string ItemText(int index) const;
 
   int Background() const override { return COLOR_WINDOW; }
   void Place(const Bounds& bounds, HFONT font) override;

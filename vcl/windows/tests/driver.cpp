@@ -12,10 +12,9 @@
 #include "test_form.h"
 #include "vcl/windows/handles.h"
 
+using input::DroppedDown;
 using vcl::windows::ColorToRGB;
-using vcl::windows::DroppedDown;
 using vcl::windows::HandleOf;
-using vcl::windows::ItemText;
 using vcl::windows::Utf16;
 using vcl::windows::Utf8;
 
@@ -173,6 +172,18 @@ void Wheel(TComboBox& box) { input::Wheel(box); }
 void Click(TButton& button) { input::Click(button); }
 
 bool Dropped(const TComboBox& box) { return DroppedDown(box); }
+
+namespace {
+
+std::string ItemText(const TComboBox& box, int row) {
+  std::wstring text(SendMessageW(HandleOf(box), CB_GETLBTEXTLEN, row, 0) + 1, L'\0');
+  const LRESULT length =
+      SendMessageW(HandleOf(box), CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length < 0 ? 0 : size_t(length));
+  return Utf8(text);
+}
+
+}  // namespace
 
 std::vector<std::string> Items(const TComboBox& box) {
   std::vector<std::string> items;

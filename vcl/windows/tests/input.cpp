@@ -7,7 +7,6 @@
 #include "vcl/forms.h"
 #include "vcl/windows/handles.h"
 
-using vcl::windows::DroppedDown;
 using vcl::windows::HandleOf;
 
 namespace input {
@@ -104,6 +103,10 @@ void Wheel(const TControl& control) {
   INPUT wheel = MouseInput(Middle(control), MOUSEEVENTF_WHEEL);
   wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
   Send({MouseInput(Middle(control), 0), wheel});
+}
+
+bool DroppedDown(const TComboBox& box) {
+  return SendMessageW(HandleOf(box), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
 }
 
 void Drop(const TComboBox& box) {

@@ -45,6 +45,9 @@ void Hold(WORD key);
 // Turns the wheel one notch towards the user with the pointer in the middle of a control.
 void Wheel(const TControl& control);
 
+// Whether the box's list is dropped down, as the system has it.
+bool DroppedDown(const TComboBox& box);
+
 // Drops the box's list down with a click on its arrow button.
 void Drop(const TComboBox& box);
 

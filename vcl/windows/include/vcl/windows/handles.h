@@ -15,8 +15,6 @@ namespace vcl::windows {
 
 HWND HandleOf(const TForm& form);
 HWND HandleOf(const TControl& control);
-std::string ItemText(const TComboBox& box, int index);
-bool DroppedDown(const TComboBox& box);
 
 // The conversions between the layer's UTF-8 and the system's UTF-16.
 std::wstring Utf16(std::string_view text);
