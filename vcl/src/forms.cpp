@@ -30,7 +30,8 @@ vcl::FormLayout TForm::LayoutAt(int dpi) const {
   vcl::Scale scale{dpi, kDesignedDpi};
   if (description_.TextHeight > 0) {
     const int measured = peer_->TextHeight(font, vcl::Scaled(pixels, scale));
-    if (measured != vcl::Scaled(description_.TextHeight, scale))
+    // A face that measures nothing leaves the window at the screen's scale.
+    if (measured > 0 && measured != vcl::Scaled(description_.TextHeight, scale))
       scale = {measured, description_.TextHeight};
   }
   vcl::FormLayout layout{vcl::Scaled(description_.ClientWidth, scale),

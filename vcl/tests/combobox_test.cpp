@@ -301,6 +301,19 @@ TEST_F(ComboBoxTest, WheelOverTheClosedBoxPicksNothingAndTakesNoFocus) {
   EXPECT_TRUE(driver::HasFocus(*button));
 }
 
+TEST_F(ComboBoxTest, WheelOverTheDroppedListPicksNothing) {
+  Fill({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+  driver::ClickItem(*box, 0);
+  events.clear();
+  driver::ClickArrow(*box);
+  driver::Wheel(*box);
+  driver::Wheel(*box);
+  EXPECT_EQ(events, Events{});
+  EXPECT_EQ(driver::Selected(*box), 0);
+  driver::Press(*box, Escape);
+  EXPECT_EQ(box->Text(), "1");
+}
+
 TEST_F(ComboBoxTest, EnterChangesNothingRaisesNothingAndPressesNoButton) {
   Fill({"臺北市"});
   for (const std::string typed : {"新名", "臺北市"}) {

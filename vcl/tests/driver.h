@@ -76,7 +76,7 @@ void HoverItem(TComboBox& box, int row);
 void ReleaseOffTheList(TComboBox& box, int row);
 // Clicks the button while the box's list is dropped.
 void ClickOutside(TComboBox& box, TButton& button);
-// Turns the wheel one notch with the pointer over the closed box.
+// Turns the wheel one notch with the pointer over the box, its list dropped or not.
 void Wheel(TComboBox& box);
 
 void Click(TButton& button);

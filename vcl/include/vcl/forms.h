@@ -17,6 +17,8 @@
 class TForm : public TComponent {
  public:
   explicit TForm(TComponent* Owner);
+  // The description is constant data that outlives the form, which lays itself out from it
+  // whenever its screen changes.
   TForm(TComponent* Owner, const TFormDescription& description);
   ~TForm() override;
 

@@ -44,7 +44,8 @@ class ComboBoxPeer : public ControlPeer {
   virtual void ClearItems() = 0;
   // Appends an item; false when the list refuses it. The text shown stays as it was.
   virtual bool AddItem(std::string_view text) = 0;
-  // Marks the item at `index` (-1 for none) as the list's selection; the text shown stays.
+  // Marks the item at `index` (-1 for none) as the list's selection. A toolkit may show the
+  // item's text with it; the control shows its own text right after.
   virtual void ShowSelection(int index) = 0;
   // How many rows the dropped list shows; a longer list scrolls.
   virtual void ShowRows(int rows) = 0;

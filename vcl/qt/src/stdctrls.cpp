@@ -132,10 +132,12 @@ void ComboBox::ChangeListQuietly(Change change) {
 }
 
 void ComboBox::ClearItems() {
+  RemovePlaceholder();
   ChangeListQuietly([this] { model()->removeRows(0, model()->rowCount()); });
 }
 
 bool ComboBox::AddItem(std::string_view text) {
+  RemovePlaceholder();
   const int before = count();
   addItem(QString::fromUtf8(text));
   return count() == before + 1;

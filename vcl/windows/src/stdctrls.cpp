@@ -63,7 +63,6 @@ ComboBox::ComboBox(TComboBox& owner, Form& form)
       owner_(owner),
       field_(PartsOf(Handle()).hwndItem),
       list_(PartsOf(Handle()).hwndList) {
-  SendMessageW(Handle(), CB_SETMINVISIBLE, TComboBox::DropDownCount, 0);
   // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
   SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
 }
@@ -102,6 +101,7 @@ void ComboBox::ShowSelection(int index) {
 }
 
 void ComboBox::ShowRows(int rows) {
+  SendMessageW(Handle(), CB_SETMINVISIBLE, WPARAM(rows), 0);
   rows_ = rows;
   SizeList();
 }
