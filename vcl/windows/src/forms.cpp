@@ -203,8 +203,8 @@ void Form::Layout(UINT dpi) {
                       MakeFont(place.font, place.fontPixels)});
     dynamic_cast<Control&>(*place.peer).Place(place.bounds, made[index].font);
   }
-  std::vector<HFONT> fonts;
-  for (const Made& font : made) fonts.push_back(font.font);
+  std::vector<HFONT> fonts(made.size());
+  std::ranges::transform(made, fonts.begin(), &Made::font);
   for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
 
   const SIZE outer = OuterSize(dpi, layout);
