@@ -26,8 +26,8 @@ class ControlPeer {
   ControlPeer& operator=(const ControlPeer&) = delete;
   virtual ~ControlPeer() = default;
 
-  // Takes on what the description says of the control but its text, which the layer shows: its
-  // place, size, font, state and what screen readers say of it.
+  // Takes on what the description says of the control but its text, which the layer shows, and
+  // its place, which the form's layout gives: its font, state and what screen readers say of it.
   virtual void Describe(const TControlDescription& described) = 0;
   // The text the control shows now.
   virtual std::string Text() const = 0;
