@@ -29,7 +29,12 @@ vcl::ComboBoxPeer& TComboBox::Shown() const { return static_cast<vcl::ComboBoxPe
 void TComboBox::SetText(std::string_view text) {
   if (text_ == text) return;
   text_ = text;
-  Shown().ShowText(text);
+  ShowHeldText();
+}
+
+// Showing the text the box already shows would still reset its caret and selection.
+void TComboBox::ShowHeldText() const {
+  if (Shown().Text() != text_) Shown().ShowText(text_);
 }
 
 int TComboBox::DroppedRows() const {
@@ -99,7 +104,7 @@ void TComboBox::ListDropped() {
 void TComboBox::ListClosed() {
   dropped_ = false;
   Shown().ShowSelection(selected_);
-  Shown().ShowText(text_);
+  ShowHeldText();
 }
 
 // The box shows the picked item, as selection and text, before the handlers read it.
@@ -107,7 +112,7 @@ void TComboBox::Pick(int row) {
   selected_ = row;
   text_ = items_[row];
   Shown().ShowSelection(row);
-  Shown().ShowText(text_);
+  ShowHeldText();
   RaisePick(OnClick, OnChange, this);
 }
 

@@ -59,6 +59,7 @@ class TComboBox : public TControl {
   friend class TComboBoxItems;
 
   vcl::ComboBoxPeer& Shown() const;
+  void ShowHeldText() const;
   // The item a move by the key reaches from the one last picked, or -1 for none.
   int MoveTarget(vcl::Key key) const;
   void Pick(int row);

@@ -113,11 +113,7 @@ void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*
 
 std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
-// Setting the text the box already shows would still reset its cursor and selection.
-void ComboBox::ShowText(std::string_view text) {
-  const QString shown = QString::fromUtf8(text);
-  if (lineEdit()->text() != shown) lineEdit()->setText(shown);
-}
+void ComboBox::ShowText(std::string_view text) { lineEdit()->setText(QString::fromUtf8(text)); }
 
 // Qt empties the shown text when the current item or the last row is removed; the program's
 // changes to the list must leave the text alone. Kept from the box, the change reaches the list

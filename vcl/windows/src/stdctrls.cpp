@@ -72,7 +72,6 @@ void ComboBox::Describe(const TControlDescription& described) { DescribeControl(
 // The system marks the list's row that the new text begins, or none, when the text is set; the
 // selection stays the one the layer showed, and the caret where the user left it.
 void ComboBox::ShowText(std::string_view text) {
-  if (WindowText() == text) return;
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
