@@ -1,10 +1,12 @@
 #!/bin/sh
-# Starts the program under a headless Wayland compositor and checks that it stays up and prints
-# nothing: no warning of Qt's about the platform or the window.
-#   check_wayland.sh WESTON PROGRAM
+# Starts the program under a headless Wayland compositor and checks that it stays up, prints
+# nothing (no warning of Qt's about the platform or the window), and gives its window the app ID
+# that ties it to its menu entry: the entry's file name without ".desktop".
+#   check_wayland.sh WESTON PROGRAM DESKTOP_ENTRY
 set -eu
 weston=$1
 program=$2
+app_id=$(basename "$3" .desktop)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 compositor=""
@@ -31,8 +33,9 @@ until [ -S "$runtime/quelvar-test" ]; do
   sleep 0.1
 done
 
-env -u DISPLAY WAYLAND_DISPLAY=quelvar-test QT_QPA_PLATFORM=wayland "$program" \
-  2>"$runtime/stderr" &
+# The client's side of the protocol goes to stderr too, each line headed by a timestamp.
+env -u DISPLAY WAYLAND_DISPLAY=quelvar-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+  "$program" 2>"$runtime/stderr" &
 quelvar=$!
 sleep 2
 failed=0
@@ -42,10 +45,17 @@ else
   echo "FAIL: the program ended under Wayland"
   failed=1
 fi
-if [ -s "$runtime/stderr" ]; then
+protocol='^ *\[ *[0-9.]*\] '
+if grep -v "$protocol" "$runtime/stderr" >"$runtime/printed"; then
   echo "FAIL: the program printed:"
-  cat "$runtime/stderr"
+  cat "$runtime/printed"
   failed=1
 fi
-[ "$failed" -eq 0 ] && echo "the program ran under Wayland (weston, headless) and printed nothing"
+app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/stderr" | sort -u)
+if [ "$app_ids" != "$app_id" ]; then
+  echo "FAIL: the window's app IDs are '$app_ids', not '$app_id'"
+  failed=1
+fi
+[ "$failed" -eq 0 ] &&
+  echo "the program ran under Wayland (weston, headless) as $app_id and printed nothing"
 exit "$failed"

@@ -37,6 +37,8 @@ void TApplication::Initialize() {
     static QByteArray program = QApplication::applicationName().toLocal8Bit();
     argv[0] = program.data();
   }
+  // Wayland desktops find the window's menu entry, and with it its icon and name, by this alone.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUELVAR_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
