@@ -54,19 +54,13 @@ TEST_F(WindowTest, ShowsEveryControlAsDescribed) {
   }
 }
 
+// Each box by what it holds, never by what it shows or by the label; a label or a button by its
+// caption.
 TEST_F(WindowTest, ScreenReadersHearTheDescribedNames) {
-  if (const char* why = driver::CannotShow(driver::Limit::AccessibleNamesAndDescriptions))
-    GTEST_SKIP() << why;
   for (const TControlDescription& row : kForm1Description.Controls) {
     SCOPED_TRACE(std::string(row.Name));
-    const auto [name, description] = driver::HeardOf(form, row.Name);
-    // Without a name of its own, a label or a button is known by its caption.
-    if (!row.AccessibleName.empty()) {
-      EXPECT_EQ(name, row.AccessibleName);
-    } else if (row.Class == TControlClass::TLabel || row.Class == TControlClass::TButton) {
-      EXPECT_EQ(name, row.Text);
-    }
-    EXPECT_EQ(description, row.AccessibleDescription);
+    EXPECT_EQ(driver::HeardNameOf(form, row.Name),
+              row.AccessibleName.empty() ? row.Text : row.AccessibleName);
   }
 }
 

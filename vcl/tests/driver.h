@@ -100,12 +100,7 @@ std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<voi
 void LimitList(TComboBox& box, int capacity);
 
 // What a platform may be unable to show, and why; null where it can.
-enum class Limit {
-  ChineseTypedIntoADroppedList,
-  ReleaseOffTheListPicksNothing,
-  AccessibleNamesAndDescriptions,
-  Announcements
-};
+enum class Limit { ChineseTypedIntoADroppedList, ReleaseOffTheListPicksNothing, Announcements };
 const char* CannotShow(Limit limit);
 
 // Keys that press a button, or do nothing, where the focus is.
@@ -152,8 +147,8 @@ struct ControlShown {
 ControlShown ShownOf(const TForm& form, std::string_view name);
 // A colour as the platform draws it: the theme's for a system colour.
 TColor Drawn(TColor color);
-// What screen readers hear of the control: its name and its description.
-std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name);
+// The name that screen readers hear the control by.
+std::string HeardNameOf(const TForm& form, std::string_view name);
 
 // The texts that screen readers were told to say of the text box, without its taking the focus,
 // while `action` ran.

@@ -44,8 +44,9 @@ struct TControlDescription {
   std::string_view Text{};                 // a label's or a button's caption, a box's text
   std::optional<int> TabOrder{};           // none for a label, which takes no focus
   bool ReadOnly = false;                   // a text box's only
-  std::string_view AccessibleName{};  // beyond what the control tells of itself; empty for none
-  std::string_view AccessibleDescription{};
+  // What screen readers call the control. A label and a button are known by their caption, but a
+  // box shows only what it holds, so each box is named.
+  std::string_view AccessibleName{};
 };
 
 struct TFormDescription {
@@ -87,6 +88,9 @@ constexpr void CheckDescription(const TFormDescription& form) {
       throw Exception("A label takes no tab order, every other control one");
     if (control.ReadOnly && control.Class != TControlClass::TEdit)
       throw Exception("Only a text box is read-only");
+    const bool box =
+        control.Class == TControlClass::TComboBox || control.Class == TControlClass::TEdit;
+    if (box && control.AccessibleName.empty()) throw Exception("A box has no accessible name");
     if (!label) ++focusable;
   }
   // The tab orders are 0, 1, 2, ... without a gap or a repeat.

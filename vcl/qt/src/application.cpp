@@ -9,6 +9,7 @@
 
 #include "held_messages.h"
 #include "main_icon.h"
+#include "named_box.h"
 #include "qt_texts.h"
 #include "vcl/qt/widgets.h"
 
@@ -40,6 +41,7 @@ void TApplication::Initialize() {
   // Wayland desktops find the window's menu entry, and with it its icon and name, by this alone.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUELVAR_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
+  NameComboBoxesForScreenReaders();
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -63,7 +63,6 @@ void DescribeWidget(QWidget& widget, const TControlDescription& described) {
   // Set before the widget first measures its text: each change of font would measure it again.
   if (described.Font) ApplyFont(widget, *described.Font);
   widget.setAccessibleName(QString::fromUtf8(described.AccessibleName));
-  widget.setAccessibleDescription(QString::fromUtf8(described.AccessibleDescription));
 }
 
 void Form::Describe(const TFormDescription& description) {

@@ -354,10 +354,9 @@ TColor Drawn(TColor color) {
                                : color;
 }
 
-std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name) {
+std::string HeardNameOf(const TForm& form, std::string_view name) {
   QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&ControlOf(form, name));
-  return {heard->text(QAccessible::Name).toStdString(),
-          heard->text(QAccessible::Description).toStdString()};
+  return heard->text(QAccessible::Name).toStdString();
 }
 
 namespace {

@@ -61,7 +61,6 @@ void Control::DescribeControl(const TControlDescription& described) {
     ParentFont = false;
   }
   AccessibleName = described.AccessibleName;
-  AccessibleDescription = described.AccessibleDescription;
 }
 
 std::string Control::WindowText() const {

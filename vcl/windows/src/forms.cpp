@@ -153,12 +153,9 @@ void Form::Loaded(const TFormDescription& description) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   Layout(GetDpiForWindow(handle_));
   if (!description.Language.empty()) UseLanguage(description.Language);
-  for (const auto& control : controls_) {
+  for (const auto& control : controls_)
     if (!control->AccessibleName.empty())
       SetAccessibleText(control->Handle(), PROPID_ACC_NAME, control->AccessibleName);
-    if (!control->AccessibleDescription.empty())
-      SetAccessibleText(control->Handle(), PROPID_ACC_DESCRIPTION, control->AccessibleDescription);
-  }
 }
 
 int Form::TextHeight(const TFontDescription& font, int pixels) const {

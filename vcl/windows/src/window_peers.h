@@ -44,9 +44,8 @@ class Control {
   // The control's own font; without one it uses the form's.
   DesignedFont Font;
   bool ParentFont = true;
-  // What screen readers say of the control beyond what the system tells of it; empty for none.
+  // What screen readers call the control, where its caption does not say; empty for none.
   std::string AccessibleName;
-  std::string AccessibleDescription;
 
   // Puts the control where the form's layout says, in the given font.
   virtual void Place(const Bounds& bounds, HFONT font);

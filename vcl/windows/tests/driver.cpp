@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "annotations.h"
 #include "input.h"
 #include "test_form.h"
 #include "vcl/windows/handles.h"
@@ -257,34 +258,8 @@ void LimitList(TComboBox& box, int capacity) {
   SetWindowSubclass(HandleOf(box), Limited, 1, DWORD_PTR(capacity));
 }
 
-namespace {
-
-// Whether the system keeps what a program tells screen readers about its controls; Wine's oleacc
-// answers E_NOTIMPL.
-bool KeepsAnnotations() {
-  const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
-  IAccPropServices* services = nullptr;
-  HRESULT kept = E_FAIL;
-  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    kept = services->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_HELP,
-                                    const_cast<wchar_t*>(L"?"));
-    services->Release();
-  }
-  DestroyWindow(window);
-  return SUCCEEDED(kept);
-}
-
-}  // namespace
-
 const char* CannotShow(Limit limit) {
   switch (limit) {
-    case Limit::AccessibleNamesAndDescriptions:
-      return KeepsAnnotations() ? nullptr
-                                : "this system keeps no annotations of controls (Wine answers "
-                                  "E_NOTIMPL): that screen readers hear the described names and "
-                                  "descriptions only Windows can confirm";
     case Limit::Announcements:
       return nullptr;
     case Limit::ChineseTypedIntoADroppedList:
@@ -397,6 +372,15 @@ TColor TextColorOf(const TForm& form, HWND control) {
   return color;
 }
 
+// Before the tests make their forms, so that the names the forms annotate can be read back on a
+// system that keeps none.
+class AnnotationsKept : public testing::Environment {
+ public:
+  void SetUp() override { annotations::StandInWhereTheSystemKeepsNone(); }
+};
+[[maybe_unused]] testing::Environment* const annotationsKept =
+    testing::AddGlobalTestEnvironment(new AnnotationsKept);
+
 // IAccessible's interface identifier, which both of mingw-w64's libraries that hold it define.
 constexpr IID kAccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
@@ -453,24 +437,22 @@ ControlShown ShownOf(const TForm& form, std::string_view name) {
 
 TColor Drawn(TColor color) { return ColorToRGB(color); }
 
-std::pair<std::string, std::string> HeardOf(const TForm& form, std::string_view name) {
+std::string HeardNameOf(const TForm& form, std::string_view name) {
+  const HWND control = HandleOf(ControlOf(form, name));
+  if (const auto kept = annotations::NameKeptFor(control)) return Utf8(*kept);
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(HandleOf(ControlOf(form, name)), DWORD(OBJID_CLIENT),
-                                        kAccessible, reinterpret_cast<void**>(&object))))
+  if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), kAccessible,
+                                        reinterpret_cast<void**>(&object))))
     return {};
   VARIANT self{};
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
-  BSTR heardName = nullptr;
-  BSTR description = nullptr;
-  object->get_accName(self, &heardName);
-  object->get_accDescription(self, &description);
-  std::pair<std::string, std::string> heard{heardName != nullptr ? Utf8(heardName) : "",
-                                            description != nullptr ? Utf8(description) : ""};
-  SysFreeString(heardName);
-  SysFreeString(description);
+  BSTR heard = nullptr;
+  object->get_accName(self, &heard);
+  std::string heardName = heard != nullptr ? Utf8(heard) : "";
+  SysFreeString(heard);
   object->Release();
-  return heard;
+  return heardName;
 }
 
 }  // namespace driver

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "annotations.h"
+
+#include <oleacc.h>
+
+#include <map>
+
+namespace annotations {
+
+namespace {
+
+std::map<HWND, std::wstring> names;
+
+// Keeps each control's name; takes every other annotation without keeping it.
+class Keeper : public IAccPropServices {
+ public:
+  HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
+    *object = id == IID_IUnknown || id == IID_IAccPropServices ? this : nullptr;
+    return *object != nullptr ? S_OK : E_NOINTERFACE;
+  }
+  ULONG WINAPI AddRef() override { return 1; }
+  ULONG WINAPI Release() override { return 1; }
+
+  HRESULT WINAPI SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID property,
+                                LPCWSTR text) override {
+    if (object == DWORD(OBJID_CLIENT) && child == CHILDID_SELF && property == PROPID_ACC_NAME)
+      names[window] = text;
+    return S_OK;
+  }
+  HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return S_OK; }
+
+  HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                               AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                   AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                    AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+};
+
+class KeeperFactory : public IClassFactory {
+ public:
+  HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
+    *object = id == IID_IUnknown || id == IID_IClassFactory ? this : nullptr;
+    return *object != nullptr ? S_OK : E_NOINTERFACE;
+  }
+  ULONG WINAPI AddRef() override { return 1; }
+  ULONG WINAPI Release() override { return 1; }
+  HRESULT WINAPI CreateInstance(IUnknown* outer, REFIID id, void** object) override {
+    *object = nullptr;
+    return outer != nullptr ? CLASS_E_NOAGGREGATION : keeper_.QueryInterface(id, object);
+  }
+  HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
+
+ private:
+  Keeper keeper_;
+};
+
+KeeperFactory factory;
+bool standingIn = false;
+
+// Whether the system's own IAccPropServices keeps an annotation.
+bool SystemKeepsAnnotations() {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  IAccPropServices* services = nullptr;
+  HRESULT kept = E_FAIL;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    kept =
+        services->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_HELP, L"?");
+    services->Release();
+  }
+  DestroyWindow(window);
+  return SUCCEEDED(kept);
+}
+
+}  // namespace
+
+void StandInWhereTheSystemKeepsNone() {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  if (standingIn || SystemKeepsAnnotations()) return;
+  DWORD registration = 0;
+  standingIn = SUCCEEDED(CoRegisterClassObject(
+      CLSID_AccPropServices, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &registration));
+}
+
+std::optional<std::wstring> NameKeptFor(HWND control) {
+  if (!standingIn) return std::nullopt;
+  const auto kept = names.find(control);
+  if (kept == names.end()) return std::nullopt;
+  return kept->second;
+}
+
+}  // namespace annotations
