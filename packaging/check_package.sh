@@ -1,13 +1,15 @@
 #!/bin/sh
 # Builds the Debian package from the build folder and has Debian's checker judge it; then unpacks
-# it into a temporary root and checks its dependencies, its files, and that the installed program
-# starts headless and shows its window on a virtual X display.
-#   check_package.sh BUILD_FOLDER VERSION WORK_FOLDER SCRIPTS_FOLDER
+# it into a temporary root and checks its dependencies, its files, the catalog record a software
+# centre makes of it, and that the installed program starts headless and shows its window on a
+# virtual X display.
+#   check_package.sh BUILD_FOLDER VERSION WORK_FOLDER SCRIPTS_FOLDER APPSTREAMCLI
 set -eu
 build=$1
 version=$2
 work=$3
 scripts=$4
+appstreamcli=$5
 rm -rf "$work"
 mkdir -p "$work/root"
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log"
@@ -33,17 +35,39 @@ dpkg -x "$package" "$work/root"
 root=$work/root
 for file in usr/bin/quelvar usr/share/applications/org.quelvar.Quelvar.desktop \
   usr/share/metainfo/org.quelvar.Quelvar.metainfo.xml \
-  usr/share/icons/hicolor/32x32/apps/org.quelvar.Quelvar.png usr/share/man/man1/quelvar.1.gz \
+  usr/share/icons/hicolor/scalable/apps/org.quelvar.Quelvar.svg usr/share/man/man1/quelvar.1.gz \
   usr/share/doc/quelvar/copyright usr/share/doc/quelvar/changelog.gz; do
   [ -f "$root/$file" ] || fail "missing $file"
 done
 readelf -S "$root/usr/bin/quelvar" | grep -q '\.symtab' && fail "the program is not stripped"
-# A PNG's width and height are the 4-byte words at offsets 16 and 20.
-size=$(od -An -tx1 -j16 -N8 "$root/usr/share/icons/hicolor/32x32/apps/org.quelvar.Quelvar.png" |
-  tr -d ' \n')
-[ "$size" = "0000002000000020" ] || fail "icon is not 32 x 32 ($size)"
+# Each icon in its size's folder; a PNG's width and height are the 4-byte words at offsets 16
+# and 20.
+for size in 16 24 32 48 64 128 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x$size/apps/org.quelvar.Quelvar.png
+  if [ -f "$icon" ]; then
+    found=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
+    [ "$found" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "icon $size is $found"
+  else
+    fail "missing the $size x $size icon"
+  fi
+done
 desktop-file-validate "$root/usr/share/applications/org.quelvar.Quelvar.desktop" ||
   fail "desktop entry invalid"
+
+# The catalog a distribution's software centres read, composed from the package as AppStream
+# composes it: the record is kept only with an icon of 64 pixels or more, which it caches.
+catalog=$work/catalog
+"$appstreamcli" compose --no-net --origin=quelvar --data-dir="$catalog/data" \
+  --icons-dir="$catalog/icons" "$root" >"$work/compose.log" 2>&1 ||
+  fail "appstreamcli compose fails: $(cat "$work/compose.log")"
+grep -q icon-not-found "$work/compose.log" && fail "AppStream finds no icon"
+record=$(zcat "$catalog"/data/quelvar.*.gz 2>/dev/null || true)
+# AppStream 0.16 writes the catalog as XML; YAML has the same fields as "ID:" and "width:".
+echo "$record" | grep -E -q '<id>org\.quelvar\.Quelvar</id>|^ID: org\.quelvar\.Quelvar$' ||
+  fail "the catalog lacks org.quelvar.Quelvar"
+echo "$record" | grep -E -q 'type="cached" width="(64|128)"|^ +width: (64|128)$' ||
+  fail "the catalog names no icon of 64 pixels or more"
+[ -f "$catalog/icons/64x64/org.quelvar.Quelvar.png" ] || fail "AppStream cached no 64 x 64 icon"
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

@@ -1,91 +1,64 @@
 // SPDX-License-Identifier: MIT
-// Makes the installed icons from the one icon source: a 32 x 32 PNG for the desktop's icon
-// theme, and a 32 x 32, 16-colour ICO for the Windows resource.
-//   make_icons PNG_PATH ICO_PATH
-#include <QColor>
+// Makes the installed icons from the one icon source: a PNG at each size of the desktop's icon
+// theme (quelvar-SIZE.png), the same squares as an SVG (quelvar.svg), and the ICO of the Windows
+// resource (quelvar.ico), whose 32 x 32 image is the design itself in its 16 colours.
+//   make_icons FOLDER
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QVector>
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <iterator>
+#include <vector>
 
+#include "ico_file.h"
 #include "icon.xpm"
+#include "icon_sizes.h"
+#include "svg_icon.h"
 
 namespace {
 
-void Put16(std::string& out, std::uint16_t value) {
-  out += char(value & 0xFF);
-  out += char(value >> 8);
+// The sizes Windows chooses among for a program's icon, at every scale of the display.
+constexpr int kWindowsSizes[] = {16, 24, 32, 48, 256};
+
+bool CannotWrite(const QString& path) {
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
 }
 
-void Put32(std::string& out, std::uint32_t value) {
-  Put16(out, std::uint16_t(value & 0xFFFF));
-  Put16(out, std::uint16_t(value >> 16));
-}
-
-// An ICO file with one 32 x 32 image of 4 bits per pixel: the palette, the pixels bottom row
-// first, and an all-clear transparency mask, as every pixel is opaque.
-std::string SixteenColourIco(const QImage& indexed) {
-  const int size = 32;
-  const int pixelBytes = size * size / 2;
-  const int maskBytes = size * 4;  // 1 bit a pixel, rows padded to 32 bits
-  const int imageBytes = 40 + 16 * 4 + pixelBytes + maskBytes;
-  std::string ico;
-  Put16(ico, 0);  // reserved
-  Put16(ico, 1);  // icon
-  Put16(ico, 1);  // one image
-  ico += char(size);
-  ico += char(size);
-  ico += char(16);  // colours
-  ico += char(0);
-  Put16(ico, 1);  // planes
-  Put16(ico, 4);  // bits per pixel
-  Put32(ico, std::uint32_t(imageBytes));
-  Put32(ico, 6 + 16);  // offset of the image
-  Put32(ico, 40);      // BITMAPINFOHEADER
-  Put32(ico, size);
-  Put32(ico, size * 2);  // the pixels and the mask
-  Put16(ico, 1);
-  Put16(ico, 4);
-  Put32(ico, 0);  // no compression
-  Put32(ico, std::uint32_t(pixelBytes + maskBytes));
-  Put32(ico, 0);
-  Put32(ico, 0);
-  Put32(ico, 16);
-  Put32(ico, 0);
-  const QVector<QRgb> table = indexed.colorTable();
-  for (int i = 0; i < 16; ++i) {
-    const QRgb rgb = i < table.size() ? table[i] : 0;
-    ico += char(qBlue(rgb));
-    ico += char(qGreen(rgb));
-    ico += char(qRed(rgb));
-    ico += char(0);
-  }
-  for (int y = size - 1; y >= 0; --y)
-    for (int x = 0; x < size; x += 2)
-      ico += char((indexed.pixelIndex(x, y) << 4) | indexed.pixelIndex(x + 1, y));
-  ico += std::string(std::size_t(maskBytes), '\0');
-  return ico;
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) ||
+         CannotWrite(path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PNG_PATH ICO_PATH\n", argv[0]);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const QImage icon(quelvar_icon_xpm);
-  if (icon.size() != QSize(32, 32) || !icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+  const QImage design =
+      QImage(quelvar_icon_xpm).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  if (design.size() != QSize(32, 32) || design.colorCount() > 16) {
+    std::fprintf(stderr, "the icon source is not 32 x 32 pixels in at most 16 colours\n");
     return 1;
   }
-  const QImage indexed = icon.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-  if (indexed.colorCount() > 16) {
-    std::fprintf(stderr, "the icon has more than 16 colours\n");
-    return 1;
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  std::vector<QImage> windowsIcons;
+  for (const int size : kIconSizes) {
+    const QImage icon = IconAtSize(design, size);
+    const QString path = folder.filePath(QString("quelvar-%1.png").arg(size));
+    if (!icon.save(path, "PNG")) {
+      CannotWrite(path);
+      return 1;
+    }
+    if (std::ranges::find(kWindowsSizes, size) != std::end(kWindowsSizes))
+      windowsIcons.push_back(icon);
   }
-  std::ofstream(argv[2], std::ios::binary) << SixteenColourIco(indexed);
-  return 0;
+  const bool written = Write(folder.filePath("quelvar.svg"), SvgIcon(design)) &&
+                       Write(folder.filePath("quelvar.ico"), IcoFile(windowsIcons));
+  return written ? 0 : 1;
 }

@@ -12,8 +12,9 @@ program="
 "
 checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
-  weston dpkg-dev file lintian groff-base desktop-file-utils appstream binutils-mingw-w64-x86-64
-  g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool wixl msitools
+  weston dpkg-dev file lintian groff-base desktop-file-utils appstream appstream-compose
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool
+  wixl msitools
 "
 windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl"
 

@@ -3,6 +3,7 @@
 // MAINICON, the version record and the manifest.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,21 +38,54 @@ class ResourceTest : public testing::Test {
   HMODULE program = LoadLibraryExW(Program().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
 };
 
-TEST_F(ResourceTest, IconIsMainiconInThirtyTwoPixelsAndSixteenColours) {
-  const HICON icon = HICON(LoadImageW(program, L"MAINICON", IMAGE_ICON, 32, 32, 0));
-  ASSERT_NE(icon, nullptr) << "no icon MAINICON";
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(icon, &info));
-  BITMAP mask{};
-  GetObjectW(info.hbmMask, sizeof mask, &mask);
-  EXPECT_EQ(mask.bmWidth, 32);
-  DeleteObject(info.hbmMask);
-  DeleteObject(info.hbmColor);
-  DestroyIcon(icon);
-  // The group's one entry: 32 x 32, 16 colours, one plane, 4 bits a pixel.
+unsigned LittleEndian(std::string_view bytes, std::size_t at, int length) {
+  unsigned value = 0;
+  for (int i = length - 1; i >= 0; --i) value = value << 8 | std::uint8_t(bytes[at + i]);
+  return value;
+}
+
+unsigned BigEndian32(std::string_view bytes, std::size_t at) {
+  unsigned value = 0;
+  for (int i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
+  return value;
+}
+
+TEST_F(ResourceTest, MainiconHoldsEachSizeWindowsUsesAndTheDesignAtThirtyTwo) {
   const std::string_view group = Resource(L"MAINICON", RT_GROUP_ICON);
-  ASSERT_GE(group.size(), 6u + 14u);
-  EXPECT_EQ(group.substr(6, 8), std::string_view("\x20\x20\x10\x00\x01\x00\x04\x00", 8));
+  ASSERT_GE(group.size(), 6u) << "no icon MAINICON";
+  // Each size's image and its bits per pixel: at 32 the design itself, 4 bits a pixel in 16
+  // colours; at 256 a PNG of 32 bits.
+  const struct {
+    int size;
+    unsigned bitsPerPixel;
+  } sizes[] = {{16, 4}, {24, 4}, {32, 4}, {48, 4}, {256, 32}};
+  for (const auto& expected : sizes) {
+    SCOPED_TRACE(expected.size);
+    // The image Windows chooses for the size, as LoadImageW does.
+    const int id =
+        LookupIconIdFromDirectoryEx(reinterpret_cast<BYTE*>(const_cast<char*>(group.data())), TRUE,
+                                    expected.size, expected.size, LR_DEFAULTCOLOR);
+    const std::string_view image = Resource(MAKEINTRESOURCEW(id), RT_ICON);
+    ASSERT_GE(image.size(), 40u) << "no image chosen";
+    if (image.substr(0, 8) == "\x89PNG\r\n\x1a\n") {
+      EXPECT_EQ(expected.bitsPerPixel, 32u) << "a PNG";
+      EXPECT_EQ(BigEndian32(image, 16), unsigned(expected.size)) << "the PNG's width";
+    } else {
+      EXPECT_EQ(LittleEndian(image, 4, 4), unsigned(expected.size)) << "the bitmap's width";
+      EXPECT_EQ(LittleEndian(image, 14, 2), expected.bitsPerPixel) << "the bitmap's bits per pixel";
+    }
+    const HICON icon =
+        HICON(LoadImageW(program, L"MAINICON", IMAGE_ICON, expected.size, expected.size, 0));
+    ASSERT_NE(icon, nullptr) << "LoadImageW finds no icon";
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(mask.bmWidth, expected.size) << "the loaded icon's width";
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+    DestroyIcon(icon);
+  }
 }
 
 TEST_F(ResourceTest, VersionRecordNamesTheProgramInChineseTaiwan) {
