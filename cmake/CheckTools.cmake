@@ -11,3 +11,16 @@ function(quelvar_find_check_tool variable program)
   endif()
   message(STATUS "Leaving out the checks that need ${program}: not found")
 endfunction()
+
+# The same for a plugin of Qt's that single checks need, of the given type ("platformthemes").
+function(quelvar_find_check_qt_plugin variable type name)
+  find_file(${variable} lib${name}.so PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${type}
+            NO_DEFAULT_PATH)
+  if(${variable})
+    return()
+  endif()
+  if(QUELVAR_REQUIRE_ALL_CHECKS)
+    message(FATAL_ERROR "Qt's ${type} plugin ${name} is missing; the checks that need it cannot run")
+  endif()
+  message(STATUS "Leaving out the checks that need Qt's ${type} plugin ${name}: not found")
+endfunction()

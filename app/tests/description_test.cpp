@@ -5,6 +5,7 @@
 
 #include "driver.h"
 #include "form1_description.h"
+#include "vcl/readable_color.h"
 #include "window.h"
 
 namespace {
@@ -56,6 +57,16 @@ TEST_F(WindowTest, ShowsEveryControlAsDescribed) {
 
 // Each box by what it holds, never by what it shows or by the label; a label or a button by its
 // caption.
+// In whatever theme the test runs: the test command runs it in each platform's default theme,
+// and in a dark one on Linux. Windows' high contrast has a test of its own.
+TEST_F(WindowTest, EveryTextReadsAgainstWhatIsBehindIt) {
+  SelectNoText(form);
+  for (const TControlDescription& row : kForm1Description.Controls) {
+    SCOPED_TRACE(std::string(row.Name));
+    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
+  }
+}
+
 TEST_F(WindowTest, ScreenReadersHearTheDescribedNames) {
   for (const TControlDescription& row : kForm1Description.Controls) {
     SCOPED_TRACE(std::string(row.Name));

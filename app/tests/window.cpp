@@ -2,10 +2,12 @@
 #include "window.h"
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 #include "driver.h"
 #include "postal/directory.h"
+#include "vcl/readable_color.h"
 
 void PrintTo(const WindowState& state, std::ostream* os) {
   *os << "{code \"" << state.code << "\", town \"" << state.town << "\", " << state.towns.size()
@@ -31,6 +33,30 @@ int RowOf(const TComboBox& box, std::string_view text) {
   const std::vector<std::string> items = driver::Items(box);
   const auto found = std::ranges::find(items, text);
   return found == items.end() ? -1 : int(found - items.begin());
+}
+
+void SelectNoText(TForm1& form) {
+  driver::Press(*form.ComboBox1, vcl::Key::End);
+  driver::Focus(*form.Button2);
+}
+
+double ShownContrastOf(const TForm1& form, const TControlDescription& control) {
+  const driver::Screenshot shot = driver::ScreenshotOf(form);
+  const driver::ControlShown shown = driver::ShownOf(form, control.Name);
+  const int frame = control.Class == TControlClass::TLabel ? 0 : 3;
+  // The button that drops the list is about as wide as the box is high.
+  const int button = control.Class == TControlClass::TComboBox ? shown.height : 0;
+  std::map<TColor, int> counts;
+  for (int y = shown.top + frame; y < shown.top + shown.height - frame; ++y)
+    for (int x = shown.left + frame; x < shown.left + shown.width - frame - button; ++x)
+      ++counts[shot.At(x, y)];
+  if (counts.empty()) return 0;
+  const TColor background =
+      std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+  double most = 1;
+  for (const auto& [color, count] : counts)
+    most = std::max(most, vcl::ContrastRatio(color, background));
+  return most;
 }
 
 void WindowTest::SetUp() {

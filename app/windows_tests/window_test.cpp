@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Unit1.h"
+#include "driver.h"
+#include "form1_description.h"
 #include "input.h"
+#include "vcl/readable_color.h"
 #include "vcl/windows/handles.h"
 #include "window.h"
 
@@ -124,6 +128,29 @@ TEST_F(WindowTest, TabIntoTheCodeBoxSelectsItsText) {
   SendMessageW(HandleOf(*form.Edit1), EM_GETSEL, WPARAM(&start), LPARAM(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, DWORD(GetWindowTextLengthW(HandleOf(*form.Edit1))));
+}
+
+// High contrast as Windows' own high-contrast themes set the system's colours: light texts on
+// black faces and fields.
+TEST_F(WindowTest, EveryTextReadsInHighContrast) {
+  constexpr int kElements[] = {COLOR_BTNFACE,    COLOR_BTNTEXT,   COLOR_WINDOW,
+                               COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
+  constexpr COLORREF kHighContrast[] = {RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
+                                        RGB(255, 255, 255), RGB(26, 235, 255),  RGB(0, 0, 0)};
+  constexpr int kCount = int(std::size(kElements));
+  COLORREF before[kCount];
+  for (int i = 0; i < kCount; ++i) before[i] = GetSysColor(kElements[i]);
+  ASSERT_TRUE(SetSysColors(kCount, kElements, kHighContrast));
+  // Windows repaints every window once the system's colours change; Wine leaves it to the next
+  // paint.
+  RedrawWindow(HandleOf(form), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  SelectNoText(form);
+  for (const TControlDescription& row : kForm1Description.Controls) {
+    SCOPED_TRACE(std::string(row.Name));
+    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
+  }
+  SetSysColors(kCount, kElements, before);
 }
 
 }  // namespace

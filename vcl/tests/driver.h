@@ -147,6 +147,15 @@ struct ControlShown {
 ControlShown ShownOf(const TForm& form, std::string_view name);
 // A colour as the platform draws it: the theme's for a system colour.
 TColor Drawn(TColor color);
+// The form's client area as the platform has drawn it: a colour (0x00BBGGRR) for each pixel, row
+// by row.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<TColor> pixels;
+  TColor At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + x]; }
+};
+Screenshot ScreenshotOf(const TForm& form);
 // The name that screen readers hear the control by.
 std::string HeardNameOf(const TForm& form, std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "vcl/qt/widgets.h"
+#include "vcl/readable_color.h"
 #include "widget_peers.h"
 
 namespace {
@@ -30,16 +31,23 @@ QFont FontOf(const TFontDescription& described, int pixels) {
   return font;
 }
 
+TColor PlainColor(const QColor& color) {
+  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+}
+
 // A described font on the widget: its face, height, style and colour. The window text colour is
-// the theme's, which the widget has already.
+// the theme's, which the widget has already; a fixed colour stands where it reads on what the
+// theme draws behind the widget's text.
 void ApplyFont(QWidget& widget, const TFontDescription& described) {
   widget.setFont(FontOf(described, vcl::PixelsAt96Dpi(described.Height)));
   if (described.Color == clWindowText) return;
   if ((described.Color & kSystemColor) != 0)
     throw Exception("The window's description names a system colour that only Windows has");
-  const QColor color(int(described.Color & 0xFF), int(described.Color >> 8 & 0xFF),
-                     int(described.Color >> 16 & 0xFF));
   QPalette palette = widget.palette();
+  const TColor drawn =
+      vcl::ReadableColor(described.Color, PlainColor(palette.color(widget.backgroundRole())),
+                         PlainColor(palette.color(widget.foregroundRole())));
+  const QColor color(int(drawn & 0xFF), int(drawn >> 8 & 0xFF), int(drawn >> 16 & 0xFF));
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     palette.setColor(role, color);

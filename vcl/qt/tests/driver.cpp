@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QStringListModel>
 #include <QTest>
@@ -352,6 +353,15 @@ ControlShown ShownOf(const TForm& form, std::string_view name) {
 TColor Drawn(TColor color) {
   return color == clWindowText ? ColorOf(QApplication::palette().color(QPalette::WindowText))
                                : color;
+}
+
+Screenshot ScreenshotOf(const TForm& form) {
+  const QImage image = vcl::qt::WidgetOf(form).grab().toImage();
+  Screenshot shot{image.width(), image.height(), {}};
+  shot.pixels.reserve(std::size_t(shot.width) * std::size_t(shot.height));
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(ColorOf(image.pixelColor(x, y)));
+  return shot;
 }
 
 std::string HeardNameOf(const TForm& form, std::string_view name) {

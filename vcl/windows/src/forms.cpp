@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "vcl/readable_color.h"
 #include "vcl/windows/handles.h"
 #include "window_peers.h"
 
@@ -43,7 +44,9 @@ void RegisterFormClass() {
     // The program's icon is its resource MAINICON, as the class library has it.
     windowClass.hIcon = LoadIconW(program, L"MAINICON");
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    // The button face as the system's colours have it when the form is painted, so that a change
+    // of them (to high contrast) shows at once.
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kFormClass;
     return RegisterClassExW(&windowClass) != 0;
   }();
@@ -225,6 +228,15 @@ void Form::Settled() {
   for (const auto& control : controls_) control->Settled();
 }
 
+// The control's described text colour where it reads on the theme's background, else the theme's
+// own text colour for that background.
+COLORREF Form::TextColorOf(const Control& control) const {
+  const int background = control.Background();
+  const int themeText = background == COLOR_WINDOW ? COLOR_WINDOWTEXT : COLOR_BTNTEXT;
+  return ReadableColor(ColorToRGB(control.ParentFont ? font_.Color : control.Font.Color),
+                       GetSysColor(background), GetSysColor(themeText));
+}
+
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -238,7 +250,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
       if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         const auto context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, ColorToRGB(control->ParentFont ? font_.Color : control->Font.Color));
+        SetTextColor(context, TextColorOf(*control));
         SetBkColor(context, GetSysColor(control->Background()));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(control->Background()));
       }

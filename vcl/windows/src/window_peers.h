@@ -105,6 +105,7 @@ class Form : public FormPeer {
   SIZE OuterSize(UINT dpi, const FormLayout& layout) const;
   void Layout(UINT dpi);
   Control* ControlOf(HWND window) const;
+  COLORREF TextColorOf(const Control& control) const;
 
   TForm& owner_;
   HWND handle_ = nullptr;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <cstdint>
+
 #include "annotations.h"
 #include "input.h"
 #include "test_form.h"
@@ -436,6 +438,39 @@ ControlShown ShownOf(const TForm& form, std::string_view name) {
 }
 
 TColor Drawn(TColor color) { return ColorToRGB(color); }
+
+Screenshot ScreenshotOf(const TForm& form) {
+  const HWND window = HandleOf(form);
+  UpdateWindow(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  Screenshot shot{int(client.right), int(client.bottom), {}};
+  const HDC shown = GetDC(window);
+  const HDC copy = CreateCompatibleDC(shown);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = shot.width;
+  format.bmiHeader.biHeight = -shot.height;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(shown, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, shot.width, shot.height, shown, 0, 0, SRCCOPY);
+  GdiFlush();
+  // Each pixel is blue, green, red and a byte unused: a COLORREF's bytes the other way round.
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (int i = 0; i < shot.width * shot.height; ++i) {
+    const std::uint32_t pixel = pixels[i];
+    shot.pixels.push_back(RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)));
+  }
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(window, shown);
+  return shot;
+}
 
 std::string HeardNameOf(const TForm& form, std::string_view name) {
   const HWND control = HandleOf(ControlOf(form, name));
