@@ -19,7 +19,8 @@ TEST(EditTest, PaintsInTheWindowColours) {
                                                    .Top = 5,
                                                    .Width = 100,
                                                    .Height = 24,
-                                                   .TabOrder = 0}};
+                                                   .TabOrder = 0,
+                                                   .AccessibleName = "Edit"}};
   const std::unique_ptr<TForm> form =
       MakeTestForm({.ClientWidth = 110, .ClientHeight = 34, .Controls = kEdit});
   auto* edit = vcl::FindControl<TEdit>(*form, "Edit");
