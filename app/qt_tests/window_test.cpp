@@ -7,14 +7,31 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <string>
 
+#include "form1_description.h"
 #include "input.h"
 #include "vcl/qt/widgets.h"
+#include "vcl/readable_color.h"
 #include "window.h"
 
 namespace {
 
 using vcl::qt::WidgetOf;
+
+// Under a dark desktop theme, which ctest's TextsReadInADarkTheme gives it: GTK's Adwaita dark,
+// through Qt's GTK theme.
+TEST_F(WindowTest, EveryTextReadsInADarkTheme) {
+  if (qEnvironmentVariableIsEmpty("QUELVAR_DARK_THEME"))
+    GTEST_SKIP() << "runs under a dark theme, as ctest's TextsReadInADarkTheme";
+  ASSERT_LT(QApplication::palette().color(QPalette::Window).lightnessF(), 0.5)
+      << "the theme did not make the window dark";
+  SelectNoText(form);
+  for (const TControlDescription& row : kForm1Description.Controls) {
+    SCOPED_TRACE(std::string(row.Name));
+    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
+  }
+}
 
 TEST_F(WindowTest, SelectsTheCountyPromptAtStart) {
   EXPECT_EQ(WidgetOf(*form.ComboBox1).lineEdit()->selectedText(), "請選擇縣市");

@@ -55,10 +55,7 @@ TEST_F(WindowTest, ShowsEveryControlAsDescribed) {
   }
 }
 
-// Each box by what it holds, never by what it shows or by the label; a label or a button by its
-// caption.
-// In whatever theme the test runs: the test command runs it in each platform's default theme,
-// and in a dark one on Linux. Windows' high contrast has a test of its own.
+// In the platform's default theme; a dark theme and high contrast have tests of their own.
 TEST_F(WindowTest, EveryTextReadsAgainstWhatIsBehindIt) {
   SelectNoText(form);
   for (const TControlDescription& row : kForm1Description.Controls) {
@@ -67,6 +64,8 @@ TEST_F(WindowTest, EveryTextReadsAgainstWhatIsBehindIt) {
   }
 }
 
+// Each box by what it holds, never by what it shows or by the label; a label or a button by its
+// caption.
 TEST_F(WindowTest, ScreenReadersHearTheDescribedNames) {
   for (const TControlDescription& row : kForm1Description.Controls) {
     SCOPED_TRACE(std::string(row.Name));

@@ -46,10 +46,14 @@ double ShownContrastOf(const TForm1& form, const TControlDescription& control) {
   const int frame = control.Class == TControlClass::TLabel ? 0 : 3;
   // The button that drops the list is about as wide as the box is high.
   const int button = control.Class == TControlClass::TComboBox ? shown.height : 0;
+  // What the window shows of the control: a label as long as its caption may reach past it.
+  const int left = std::max(shown.left + frame, 0);
+  const int top = std::max(shown.top + frame, 0);
+  const int right = std::min(shown.left + shown.width - frame - button, shot.width);
+  const int bottom = std::min(shown.top + shown.height - frame, shot.height);
   std::map<TColor, int> counts;
-  for (int y = shown.top + frame; y < shown.top + shown.height - frame; ++y)
-    for (int x = shown.left + frame; x < shown.left + shown.width - frame - button; ++x)
-      ++counts[shot.At(x, y)];
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) ++counts[shot.At(x, y)];
   if (counts.empty()) return 0;
   const TColor background =
       std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;

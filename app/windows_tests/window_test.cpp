@@ -131,16 +131,33 @@ TEST_F(WindowTest, TabIntoTheCodeBoxSelectsItsText) {
 }
 
 // High contrast as Windows' own high-contrast themes set the system's colours: light texts on
-// black faces and fields.
+// black faces and fields. The colours before are restored however the test ends.
+class HighContrast {
+ public:
+  HighContrast() {
+    for (int i = 0; i < kCount; ++i) before_[i] = GetSysColor(kElements[i]);
+    set_ = SetSysColors(kCount, kElements, kColors) != FALSE;
+  }
+  ~HighContrast() {
+    if (set_) SetSysColors(kCount, kElements, before_);
+  }
+  HighContrast(const HighContrast&) = delete;
+  HighContrast& operator=(const HighContrast&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  static constexpr int kElements[] = {COLOR_BTNFACE,    COLOR_BTNTEXT,   COLOR_WINDOW,
+                                      COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
+  static constexpr COLORREF kColors[] = {RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
+                                         RGB(255, 255, 255), RGB(26, 235, 255),  RGB(0, 0, 0)};
+  static constexpr int kCount = int(std::size(kElements));
+  COLORREF before_[kCount] = {};
+  bool set_ = false;
+};
+
 TEST_F(WindowTest, EveryTextReadsInHighContrast) {
-  constexpr int kElements[] = {COLOR_BTNFACE,    COLOR_BTNTEXT,   COLOR_WINDOW,
-                               COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
-  constexpr COLORREF kHighContrast[] = {RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
-                                        RGB(255, 255, 255), RGB(26, 235, 255),  RGB(0, 0, 0)};
-  constexpr int kCount = int(std::size(kElements));
-  COLORREF before[kCount];
-  for (int i = 0; i < kCount; ++i) before[i] = GetSysColor(kElements[i]);
-  ASSERT_TRUE(SetSysColors(kCount, kElements, kHighContrast));
+  const HighContrast highContrast;
+  ASSERT_TRUE(highContrast.Set());
   // Windows repaints every window once the system's colours change; Wine leaves it to the next
   // paint.
   RedrawWindow(HandleOf(form), nullptr, nullptr,
@@ -150,7 +167,6 @@ TEST_F(WindowTest, EveryTextReadsInHighContrast) {
     SCOPED_TRACE(std::string(row.Name));
     EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
   }
-  SetSysColors(kCount, kElements, before);
 }
 
 }  // namespace

@@ -16,6 +16,21 @@ class NamedComboBox : public QAccessibleWidget {
  public:
   explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.expandable = true;
+    // Asking the box for its list would make the list; until it is made it is not dropped.
+    const auto* list = Box().findChild<QAbstractItemView*>();
+    state.expanded = list != nullptr && list->isVisible();
+    state.collapsed = !state.expanded;
+    return state;
+  }
+  // The box stands in for its edit field, which holds the focus and the caret.
+  QAccessibleInterface* focusChild() const override {
+    return Box().hasFocus() ? child(1) : nullptr;
+  }
+
   int childCount() const override { return 2; }
   QAccessibleInterface* child(int index) const override {
     if (index == 0) return QAccessible::queryAccessibleInterface(Box().view());

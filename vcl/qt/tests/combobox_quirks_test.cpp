@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -146,6 +147,30 @@ TEST_F(QtComboBoxTest, ListDrawsOnlyTheBoxsSelectionAsSelected) {
   QTest::keyClick(widget->view(), Qt::Key_Return);
   EXPECT_EQ(box->Text(), "臺北市");
   widget->view()->setStyle(nullptr);
+}
+
+// Screen readers know the box by its name, with its text as its value, its list and edit field as
+// its children, the edit field holding its focus, and its list's state; their action drops and
+// closes the list, as a click on the box's button does.
+TEST_F(QtComboBoxTest, ScreenReadersKnowTheBoxByItsName) {
+  Fill({"臺北市", "基隆市"});
+  box->SetText("臺北市");
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+  EXPECT_EQ(heard->role(), QAccessible::ComboBox);
+  EXPECT_EQ(heard->text(QAccessible::Name), "Box");
+  EXPECT_EQ(heard->text(QAccessible::Value), "臺北市");
+  ASSERT_EQ(heard->childCount(), 2);
+  EXPECT_EQ(heard->child(1)->object(), widget->lineEdit());
+  for (int i = 0; i < heard->childCount(); ++i) EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
+  ASSERT_NE(heard->focusChild(), nullptr);
+  EXPECT_EQ(heard->focusChild()->object(), widget->lineEdit());
+  EXPECT_TRUE(heard->state().collapsed);
+  heard->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_TRUE(box->DroppedDown());
+  EXPECT_TRUE(heard->state().expanded);
+  heard->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_FALSE(box->DroppedDown());
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace
