@@ -14,7 +14,7 @@ checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream appstream-compose
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool
-  wixl msitools qt6-gtk-platformtheme
+  wixl msitools qt6-gtk-platformtheme librsvg2-common
 "
 windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl"
 

@@ -51,7 +51,9 @@ if grep -v "$protocol" "$runtime/stderr" >"$runtime/printed"; then
   cat "$runtime/printed"
   failed=1
 fi
-app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$runtime/stderr" | sort -u)
+# An object is "xdg_toplevel@20" to libwayland before 1.23, "xdg_toplevel#20" since.
+app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/stderr" |
+  sort -u)
 if [ "$app_ids" != "$app_id" ]; then
   echo "FAIL: the window's app IDs are '$app_ids', not '$app_id'"
   failed=1
