@@ -3,10 +3,8 @@
 # as Debian compresses them (gzip -9, no timestamp), the licence as a machine-readable copyright
 # file made from LICENSE, and the package itself.
 
-# LICENSE's copyright line, and its licence text as the copyright format writes it.
+# LICENSE's licence text as the copyright format writes it.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
-set(QUELVAR_COPYRIGHT "${CMAKE_MATCH_1}")
 string(FIND "${license}" "Permission is hereby granted" start)
 string(SUBSTRING "${license}" ${start} -1 text)
 string(STRIP "${text}" text)

@@ -16,7 +16,7 @@ checks="
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool
   wixl msitools qt6-gtk-platformtheme librsvg2-common
 "
-windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl"
+windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl msitools"
 
 if ! command -v apt-get >/dev/null 2>&1; then
   case ${1:-} in

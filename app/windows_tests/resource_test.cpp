@@ -102,6 +102,10 @@ TEST_F(ResourceTest, VersionRecordNamesTheProgramInChineseTaiwan) {
   EXPECT_EQ(value(L"\\StringFileInfo\\040403B6\\OriginalFilename"), "quelvar.exe");
   EXPECT_EQ(value(L"\\StringFileInfo\\040403B6\\ProductName"), "Quelvar");
   EXPECT_EQ(value(L"\\StringFileInfo\\040403B6\\FileVersion"), QUELVAR_VERSION);
+  // Who made it, as Explorer's Details show it: the licence's holder.
+  EXPECT_EQ(value(L"\\StringFileInfo\\040403B6\\CompanyName"), QUELVAR_HOLDER);
+  EXPECT_EQ(value(L"\\StringFileInfo\\040403B6\\LegalCopyright"),
+            "Copyright (c) " QUELVAR_COPYRIGHT);
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));

@@ -1,16 +1,19 @@
 #!/bin/sh
 # The Windows installer, read with msiinfo and run under Wine in a fresh prefix, on the X display
-# in DISPLAY: its tables, a silent install, a start of the installed program, the same version
-# again, a later version made here, and an uninstall that leaves nothing behind.
-#   check_installer.sh WIXL MSIINFO PACKAGE.msi STAGE VERSION LIST_BUTTONS.exe
+# in DISPLAY: its tables, a silent install, a start of the installed program, the same package
+# again, another build of the same version, a later version made here, and an uninstall that
+# leaves nothing behind.
+#   check_installer.sh WIXL MSIBUILD MSIINFO PACKAGE.msi STAGE VERSION MANUFACTURER LIST_BUTTONS.exe
 # STAGE is the folder the package was made in: its description and the files it takes.
 set -eu
 wixl=$1
-msiinfo=$2
-msi=$3
-stage=$4
-version=$5
-list_buttons=$6
+msibuild=$2
+msiinfo=$3
+msi=$4
+stage=$5
+version=$6
+manufacturer=$7
+list_buttons=$8
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 # The upgrade code stays the same for the life of the program: with another, a new version would
 # be installed beside the old one instead of replacing it.
@@ -30,7 +33,8 @@ property() { "$msiinfo" export "$msi" Property | tr -d '\r' | awk -F'\t' -v name
 summary=$("$msiinfo" suminfo "$msi")
 # Word count: 8 is "no administrator rights needed", 2 "compressed".
 echo "$summary" | grep -qx 'Source: 10 (a)' || fail "the package asks for administrator rights: $summary"
-echo "$summary" | grep -qx 'Template: x64;1033' || fail "not a 64-bit package: $summary"
+# The platform, and the language of the product (1028, Chinese as written in Taiwan).
+echo "$summary" | grep -qx 'Template: x64;1028' || fail "not a 64-bit Chinese package: $summary"
 # A custom action that runs code (a DLL, an executable, a script) is of another type than setting
 # a property (51), a directory (35) or ending with an error (19).
 actions=$("$msiinfo" export "$msi" CustomAction | tr -d '\r' | tail -n +4 |
@@ -58,26 +62,48 @@ entries() {
     END { if (name == "Quelvar") print name "|" publisher "|" shown }'
 }
 count() { if [ -z "$1" ]; then echo 0; else echo "$1" | wc -l; fi; }
+# The icons kept for Apps & features and the shortcut, one folder per installed product.
+kept_icons() { find "$users" -path '*/Microsoft/Installer/*/quelvar.ico'; }
+# A package made from the staged files, as each build makes one, and its product code.
+package() {
+  "$wixl" --arch x64 -D Version="$1" -D Manufacturer="$manufacturer" -o "$2" "$3"
+  "$(dirname "$0")/mend_package.sh" "$msibuild" "$msiinfo" "$2"
+}
+product() { "$msiinfo" export "$1" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }'; }
 
 # A silent install for this user.
 msiexec /i "$msi"
 [ "$(count "$(installed)")" -eq 1 ] || fail "quelvar.exe is not under AppData/Local/Programs/Quelvar"
 [ "$(count "$(shortcuts)")" -eq 1 ] || fail "no Start-menu shortcut"
-[ "$(entries)" = "Quelvar|Quelvar developers|$version" ] || fail "Apps & features shows: $(entries)"
-find "$users" -path '*/Microsoft/Installer/*/quelvar.ico' | grep -q . ||
-  fail "no icon kept for Apps & features"
+[ "$(entries)" = "Quelvar|$manufacturer|$version" ] || fail "Apps & features shows: $(entries)"
+[ "$(count "$(kept_icons)")" -eq 1 ] || fail "no icon kept for Apps & features"
 
 # The installed program starts from its place, shows its window and ends with code 0.
 "$scripts/show-windows-program.sh" "$(installed)" "$list_buttons" >/dev/null
 
-# The same version again, then a later one: one copy stays, the later one.
+# The same package again, then another build of the same version, then a later version: each
+# time one program, one entry, one shortcut and one kept icon stay, the last installed's.
 msiexec /i "$msi"
 [ "$(count "$(entries)")" -eq 1 ] || fail "installed twice: $(entries)"
+cp -r "$stage" "$work/rebuilt"
+package "$version" "$work/rebuilt.msi" "$work/rebuilt/quelvar.wxs"
+rebuilt=$(product "$work/rebuilt.msi")
+[ "$rebuilt" != "$(product "$msi")" ] || fail "two builds have the one product code $rebuilt"
+msiexec /i "$work/rebuilt.msi"
+[ "$(entries)" = "Quelvar|$manufacturer|$version" ] || fail "after a rebuild: $(entries)"
+[ "$(count "$(installed)")" -eq 1 ] || fail "more than one quelvar.exe after a rebuild"
+[ "$(count "$(shortcuts)")" -eq 1 ] || fail "more than one shortcut after a rebuild"
+case "$(kept_icons)" in
+  *"/$rebuilt/quelvar.ico") [ "$(count "$(kept_icons)")" -eq 1 ] ||
+    fail "icons kept after a rebuild: $(kept_icons)" ;;
+  *) fail "the rebuild's icon is not kept: $(kept_icons)" ;;
+esac
+
 next=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 ".0" }')
 cp -r "$stage" "$work/next"
-"$wixl" --arch x64 -D Version="$next" -o "$work/next.msi" "$work/next/quelvar.wxs"
+package "$next" "$work/next.msi" "$work/next/quelvar.wxs"
 msiexec /i "$work/next.msi"
-[ "$(entries)" = "Quelvar|Quelvar developers|$next" ] || fail "after the upgrade: $(entries)"
+[ "$(entries)" = "Quelvar|$manufacturer|$next" ] || fail "after the upgrade: $(entries)"
 [ "$(count "$(installed)")" -eq 1 ] || fail "more than one quelvar.exe after the upgrade"
 
 # Uninstalled, nothing is left: no file, no shortcut, no registry value, no entry.
