@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "annotations.h"
 #include "driver.h"
 #include "form1_description.h"
 #include "input.h"
@@ -167,6 +168,17 @@ TEST_F(WindowTest, EveryTextReadsInHighContrast) {
     SCOPED_TRACE(std::string(row.Name));
     EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
   }
+}
+
+// The names cost loading the system's accessibility: they are annotated once a screen reader
+// asks the window about itself, and not before. Read where the tests keep the annotations.
+TEST_F(WindowTest, NamesAreAnnotatedOnceAScreenReaderAsks) {
+  const HWND box = HandleOf(*form.ComboBox1);
+  if (!annotations::StandingIn())
+    GTEST_SKIP() << "the system keeps the annotations, where a test cannot see when they come";
+  EXPECT_FALSE(annotations::NameKeptFor(box)) << "annotated before a screen reader asked";
+  SendMessageW(HandleOf(*form.Edit1), WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
+  EXPECT_EQ(annotations::NameKeptFor(box), L"縣市");
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include "accessibility.h"
 #include "vcl/windows/handles.h"
 #include "window_peers.h"
 
@@ -39,6 +45,12 @@ int NextControlId() {
   return next++;
 }
 
+LRESULT CALLBACK ScreenReaderAsks(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR /*id*/, DWORD_PTR form) {
+  if (message == WM_GETOBJECT) reinterpret_cast<Form*>(form)->ScreenReaderAsked();
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 Control::Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle)
@@ -48,6 +60,15 @@ Control::Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD exte
           reinterpret_cast<HMENU>(INT_PTR(NextControlId())), GetModuleHandleW(nullptr), nullptr)) {
   if (handle_ == nullptr) throw Exception("Unable to create the window");
   form_.Add(*this);
+  WatchForScreenReaders(handle_);
+}
+
+void Control::WatchForScreenReaders(HWND part) const {
+  SetWindowSubclass(part, ScreenReaderAsks, 0, reinterpret_cast<DWORD_PTR>(&form_));
+}
+
+void Control::Annotate() const {
+  if (!AccessibleName.empty()) SetAccessibleText(handle_, PROPID_ACC_NAME, AccessibleName);
 }
 
 Control::~Control() {

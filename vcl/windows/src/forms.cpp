@@ -2,14 +2,12 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <utility>
 
-#include "accessibility.h"
 #include "vcl/readable_color.h"
 #include "vcl/windows/handles.h"
 #include "window_peers.h"
@@ -156,9 +154,12 @@ void Form::Loaded(const TFormDescription& description) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   Layout(GetDpiForWindow(handle_));
   if (!description.Language.empty()) UseLanguage(description.Language);
-  for (const auto& control : controls_)
-    if (!control->AccessibleName.empty())
-      SetAccessibleText(control->Handle(), PROPID_ACC_NAME, control->AccessibleName);
+}
+
+void Form::ScreenReaderAsked() {
+  if (annotated_) return;
+  annotated_ = true;
+  for (const Control* control : controls_) control->Annotate();
 }
 
 int Form::TextHeight(const TFontDescription& font, int pixels) const {
@@ -244,6 +245,9 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam)))
         control->Notify(HIWORD(wParam));
       return 0;
+    case WM_GETOBJECT:
+      ScreenReaderAsked();
+      break;
     case WM_GETFONT:
       return fonts_.empty() ? 0 : reinterpret_cast<LRESULT>(fonts_.front());
     case WM_CTLCOLORSTATIC:

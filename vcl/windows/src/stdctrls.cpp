@@ -65,6 +65,9 @@ ComboBox::ComboBox(TComboBox& owner, Form& form)
       list_(PartsOf(Handle()).hwndList) {
   // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
   SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
+  // The edit field holds the focus, so screen readers ask it first.
+  WatchForScreenReaders(field_);
+  WatchForScreenReaders(list_);
 }
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeControl(described); }
@@ -197,10 +200,15 @@ void Edit::Describe(const TControlDescription& described) {
 
 void Edit::ShowText(std::string_view text) { ShowWindowText(text); }
 
+// A screen reader that hears of the change asks about the box, which makes it a live region then.
 void Edit::Announce() {
-  // Screen readers read a live region's changes where the focus is not.
-  if (!liveRegion_) liveRegion_ = SetAccessibleNumber(Handle(), kLiveSettingProperty, kPolite);
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+// Screen readers read a live region's changes where the focus is not.
+void Edit::Annotate() const {
+  Control::Annotate();
+  SetAccessibleNumber(Handle(), kLiveSettingProperty, kPolite);
 }
 
 Button::Button(TButton& owner, Form& form)

@@ -46,6 +46,9 @@ class Control {
   bool ParentFont = true;
   // What screen readers call the control, where its caption does not say; empty for none.
   std::string AccessibleName;
+  // Tells screen readers, through the system's annotations, what the control is beyond what the
+  // system knows of it. Done once a screen reader first asks the window about itself.
+  virtual void Annotate() const;
 
   // Puts the control where the form's layout says, in the given font.
   virtual void Place(const Bounds& bounds, HFONT font);
@@ -61,6 +64,8 @@ class Control {
 
  protected:
   Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
+  // Has the form hear when a screen reader asks one of the control's own windows about itself.
+  void WatchForScreenReaders(HWND part) const;
 
   // What every control takes on from its description: its font, and names for screen readers.
   void DescribeControl(const TControlDescription& described);
@@ -100,6 +105,9 @@ class Form : public FormPeer {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool TakeInput(const MSG& message);
   void Settled();
+  // A screen reader asked one of the form's windows about itself (WM_GETOBJECT): the controls'
+  // annotations, which cost loading the system's accessibility, are made now, once.
+  void ScreenReaderAsked();
 
  private:
   SIZE OuterSize(UINT dpi, const FormLayout& layout) const;
@@ -113,6 +121,7 @@ class Form : public FormPeer {
   std::vector<Control*> controls_;
   std::vector<HFONT> fonts_;  // the fonts of the current layout, the form's first
   HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated again
+  bool annotated_ = false;
 };
 
 // The system's drop-down combo box. The keys that move, drop or close its list never reach it: the
@@ -158,12 +167,10 @@ class Edit : public EditPeer, public Control {
   std::string Text() const override { return WindowText(); }
   void ShowText(std::string_view text) override;
   void Announce() override;
+  void Annotate() const override;
 
   // Read-only or not, an edit box is filled as the text boxes of the system are.
   int Background() const override { return COLOR_WINDOW; }
-
- private:
-  bool liveRegion_ = false;
 };
 
 // The system's push button.

@@ -116,6 +116,8 @@ void StandInWhereTheSystemKeepsNone() {
       CLSID_AccPropServices, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &registration));
 }
 
+bool StandingIn() { return standingIn; }
+
 std::optional<std::wstring> NameKeptFor(HWND control) {
   if (!standingIn) return std::nullopt;
   const auto kept = names.find(control);

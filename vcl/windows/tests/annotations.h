@@ -13,6 +13,9 @@ namespace annotations {
 // system's own in place, which screen readers read.
 void StandInWhereTheSystemKeepsNone();
 
+// Whether the stand-in keeps the annotations in this process.
+bool StandingIn();
+
 // The name the program asked the stand-in to keep for the control; none where the system's own
 // keeps the names, or where none was asked for.
 std::optional<std::wstring> NameKeptFor(HWND control);

@@ -473,12 +473,17 @@ Screenshot ScreenshotOf(const TForm& form) {
 }
 
 std::string HeardNameOf(const TForm& form, std::string_view name) {
+  // Asked as a screen reader asks, which has the form annotate its controls; where the system
+  // keeps no annotations, the name is the one the stand-in kept.
   const HWND control = HandleOf(ControlOf(form, name));
-  if (const auto kept = annotations::NameKeptFor(control)) return Utf8(*kept);
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), kAccessible,
-                                        reinterpret_cast<void**>(&object))))
-    return {};
+  const HRESULT asked = AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), kAccessible,
+                                                   reinterpret_cast<void**>(&object));
+  if (const auto kept = annotations::NameKeptFor(control)) {
+    if (SUCCEEDED(asked)) object->Release();
+    return Utf8(*kept);
+  }
+  if (FAILED(asked)) return {};
   VARIANT self{};
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
