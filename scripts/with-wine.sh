@@ -6,7 +6,7 @@
 #   with-wine.sh PROGRAM.exe [ARGUMENT ...]
 set -eu
 # Wine says nothing of its own unless the caller asks for a channel (WINEDEBUG=+loaddll).
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDEBUG="${WINEDEBUG:--all}"
 # A new prefix would otherwise look for Wine's .NET and browser add-ons, and Wine would copy the
 # Start-menu shortcuts that installers make into the desktop's own menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
