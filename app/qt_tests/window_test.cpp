@@ -7,12 +7,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
-#include <string>
 
-#include "form1_description.h"
 #include "input.h"
 #include "vcl/qt/widgets.h"
-#include "vcl/readable_color.h"
 #include "window.h"
 
 namespace {
@@ -26,11 +23,7 @@ TEST_F(WindowTest, EveryTextReadsInADarkTheme) {
     GTEST_SKIP() << "runs under a dark theme, as ctest's TextsReadInADarkTheme";
   ASSERT_LT(QApplication::palette().color(QPalette::Window).lightnessF(), 0.5)
       << "the theme did not make the window dark";
-  SelectNoText(form);
-  for (const TControlDescription& row : kForm1Description.Controls) {
-    SCOPED_TRACE(std::string(row.Name));
-    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
-  }
+  ExpectEveryTextReadable(form);
 }
 
 TEST_F(WindowTest, SelectsTheCountyPromptAtStart) {

@@ -5,7 +5,6 @@
 
 #include "driver.h"
 #include "form1_description.h"
-#include "vcl/readable_color.h"
 #include "window.h"
 
 namespace {
@@ -56,13 +55,7 @@ TEST_F(WindowTest, ShowsEveryControlAsDescribed) {
 }
 
 // In the platform's default theme; a dark theme and high contrast have tests of their own.
-TEST_F(WindowTest, EveryTextReadsAgainstWhatIsBehindIt) {
-  SelectNoText(form);
-  for (const TControlDescription& row : kForm1Description.Controls) {
-    SCOPED_TRACE(std::string(row.Name));
-    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
-  }
-}
+TEST_F(WindowTest, EveryTextReadsAgainstWhatIsBehindIt) { ExpectEveryTextReadable(form); }
 
 // Each box by what it holds, never by what it shows or by the label; a label or a button by its
 // caption.

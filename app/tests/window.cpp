@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "driver.h"
+#include "form1_description.h"
 #include "postal/directory.h"
 #include "vcl/readable_color.h"
 
@@ -35,11 +36,12 @@ int RowOf(const TComboBox& box, std::string_view text) {
   return found == items.end() ? -1 : int(found - items.begin());
 }
 
-void SelectNoText(TForm1& form) {
-  driver::Press(*form.ComboBox1, vcl::Key::End);
-  driver::Focus(*form.Button2);
-}
+namespace {
 
+// How far the text of the described control stands out from what is drawn behind it, as a
+// contrast ratio: the colour that most of the control's inside has, against the colour of its
+// pixels that stands out most from it. The inside leaves out a control's frame and a drop-down
+// box's button, which are no text.
 double ShownContrastOf(const TForm1& form, const TControlDescription& control) {
   const driver::Screenshot shot = driver::ScreenshotOf(form);
   const driver::ControlShown shown = driver::ShownOf(form, control.Name);
@@ -61,6 +63,17 @@ double ShownContrastOf(const TForm1& form, const TControlDescription& control) {
   for (const auto& [color, count] : counts)
     most = std::max(most, vcl::ContrastRatio(color, background));
   return most;
+}
+
+}  // namespace
+
+void ExpectEveryTextReadable(TForm1& form) {
+  driver::Press(*form.ComboBox1, vcl::Key::End);
+  driver::Focus(*form.Button2);
+  for (const TControlDescription& row : kForm1Description.Controls) {
+    SCOPED_TRACE(std::string(row.Name));
+    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
+  }
 }
 
 void WindowTest::SetUp() {

@@ -27,15 +27,11 @@ std::vector<std::string> TownsOf(std::string_view county);
 // Row of `text` in the box's list, or -1.
 int RowOf(const TComboBox& box, std::string_view text);
 
-// Leaves no text of the window selected, as a user does who moves the caret in the county box to
-// the end of its text and then the focus to 結束: a selection is drawn in the theme's own colours.
-void SelectNoText(TForm1& form);
-
-// How far the text of the described control stands out from what is drawn behind it, as a
-// contrast ratio measured on the window as shown: the colour that most of the control's inside
-// has, against the colour of its pixels that stands out most from it. The inside leaves out a
-// control's frame and a drop-down box's button, which are no text.
-double ShownContrastOf(const TForm1& form, const TControlDescription& control);
+// Expects every text of the window to stand out from what is drawn behind it at a readable
+// contrast, measured on the window as shown in whatever theme the test runs. No text is selected
+// first, as a user leaves it who moves the caret in the county box to the end of its text and then
+// the focus to 結束: a selection is drawn in the theme's own colours.
+void ExpectEveryTextReadable(TForm1& form);
 
 // A shown and active main window, with the error box replaced by a record of its messages.
 class WindowTest : public testing::Test {

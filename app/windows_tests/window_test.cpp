@@ -13,9 +13,7 @@
 #include "Unit1.h"
 #include "annotations.h"
 #include "driver.h"
-#include "form1_description.h"
 #include "input.h"
-#include "vcl/readable_color.h"
 #include "vcl/windows/handles.h"
 #include "window.h"
 
@@ -163,11 +161,7 @@ TEST_F(WindowTest, EveryTextReadsInHighContrast) {
   // paint.
   RedrawWindow(HandleOf(form), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  SelectNoText(form);
-  for (const TControlDescription& row : kForm1Description.Controls) {
-    SCOPED_TRACE(std::string(row.Name));
-    EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
-  }
+  ExpectEveryTextReadable(form);
 }
 
 // The names cost loading the system's accessibility: they are annotated once a screen reader

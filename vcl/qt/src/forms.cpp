@@ -31,10 +31,6 @@ QFont FontOf(const TFontDescription& described, int pixels) {
   return font;
 }
 
-TColor PlainColor(const QColor& color) {
-  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
-}
-
 // A described font on the widget: its face, height, style and colour. The window text colour is
 // the theme's, which the widget has already; a fixed colour stands where it reads on what the
 // theme draws behind the widget's text.
@@ -44,9 +40,9 @@ void ApplyFont(QWidget& widget, const TFontDescription& described) {
   if ((described.Color & kSystemColor) != 0)
     throw Exception("The window's description names a system colour that only Windows has");
   QPalette palette = widget.palette();
-  const TColor drawn =
-      vcl::ReadableColor(described.Color, PlainColor(palette.color(widget.backgroundRole())),
-                         PlainColor(palette.color(widget.foregroundRole())));
+  const TColor drawn = vcl::ReadableColor(
+      described.Color, vcl::qt::PlainColor(palette.color(widget.backgroundRole())),
+      vcl::qt::PlainColor(palette.color(widget.foregroundRole())));
   const QColor color(int(drawn & 0xFF), int(drawn >> 8 & 0xFF), int(drawn >> 16 & 0xFF));
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

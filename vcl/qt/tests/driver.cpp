@@ -22,6 +22,7 @@
 
 namespace driver {
 
+using vcl::qt::PlainColor;
 using vcl::qt::WidgetOf;
 
 namespace {
@@ -297,10 +298,6 @@ QWidget& ControlOf(const TForm& form, std::string_view name) {
   return WidgetOf(*vcl::FindControl<TControl>(form, name));
 }
 
-TColor ColorOf(const QColor& color) {
-  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
-}
-
 }  // namespace
 
 FormShown ShownOf(const TForm& form) {
@@ -346,12 +343,12 @@ ControlShown ShownOf(const TForm& form, std::string_view name) {
     shown.readOnly = edit->isReadOnly();
     role = QPalette::Text;
   }
-  shown.color = ColorOf(control.palette().color(role));
+  shown.color = PlainColor(control.palette().color(role));
   return shown;
 }
 
 TColor Drawn(TColor color) {
-  return color == clWindowText ? ColorOf(QApplication::palette().color(QPalette::WindowText))
+  return color == clWindowText ? PlainColor(QApplication::palette().color(QPalette::WindowText))
                                : color;
 }
 
@@ -360,7 +357,7 @@ Screenshot ScreenshotOf(const TForm& form) {
   Screenshot shot{image.width(), image.height(), {}};
   shot.pixels.reserve(std::size_t(shot.width) * std::size_t(shot.height));
   for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(ColorOf(image.pixelColor(x, y)));
+    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(PlainColor(image.pixelColor(x, y)));
   return shot;
 }
 

@@ -11,15 +11,27 @@ namespace {
 
 std::map<HWND, std::wstring> names;
 
-// Keeps each control's name; takes every other annotation without keeping it.
-class Keeper : public IAccPropServices {
+// Keeps each control's name; takes every other annotation without keeping it. It is its own
+// class factory: the one object lives as long as the tests.
+class Keeper : public IAccPropServices, public IClassFactory {
  public:
   HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
-    *object = id == IID_IUnknown || id == IID_IAccPropServices ? this : nullptr;
+    *object = nullptr;
+    if (id == IID_IUnknown || id == IID_IAccPropServices)
+      *object = static_cast<IAccPropServices*>(this);
+    else if (id == IID_IClassFactory)
+      *object = static_cast<IClassFactory*>(this);
     return *object != nullptr ? S_OK : E_NOINTERFACE;
   }
   ULONG WINAPI AddRef() override { return 1; }
   ULONG WINAPI Release() override { return 1; }
+
+  HRESULT WINAPI CreateInstance(IUnknown* outer, REFIID id, void** object) override {
+    if (outer == nullptr) return QueryInterface(id, object);
+    *object = nullptr;
+    return CLASS_E_NOAGGREGATION;
+  }
+  HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
 
   HRESULT WINAPI SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID property,
                                 LPCWSTR text) override {
@@ -69,25 +81,7 @@ class Keeper : public IAccPropServices {
   }
 };
 
-class KeeperFactory : public IClassFactory {
- public:
-  HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
-    *object = id == IID_IUnknown || id == IID_IClassFactory ? this : nullptr;
-    return *object != nullptr ? S_OK : E_NOINTERFACE;
-  }
-  ULONG WINAPI AddRef() override { return 1; }
-  ULONG WINAPI Release() override { return 1; }
-  HRESULT WINAPI CreateInstance(IUnknown* outer, REFIID id, void** object) override {
-    *object = nullptr;
-    return outer != nullptr ? CLASS_E_NOAGGREGATION : keeper_.QueryInterface(id, object);
-  }
-  HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
-
- private:
-  Keeper keeper_;
-};
-
-KeeperFactory factory;
+Keeper keeper;
 bool standingIn = false;
 
 // Whether the system's own IAccPropServices keeps an annotation.
@@ -112,8 +106,9 @@ void StandInWhereTheSystemKeepsNone() {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (standingIn || SystemKeepsAnnotations()) return;
   DWORD registration = 0;
-  standingIn = SUCCEEDED(CoRegisterClassObject(
-      CLSID_AccPropServices, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &registration));
+  standingIn =
+      SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices, static_cast<IClassFactory*>(&keeper),
+                                      CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &registration));
 }
 
 bool StandingIn() { return standingIn; }

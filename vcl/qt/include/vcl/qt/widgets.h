@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+#include "vcl/description.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 
@@ -20,5 +22,10 @@ QComboBox& WidgetOf(const TComboBox& box);
 QLineEdit& WidgetOf(const TEdit& edit);
 QPushButton& WidgetOf(const TButton& button);
 QLabel& WidgetOf(const TLabel& label);
+
+// A colour of Qt's as the layer has a plain colour: 0x00BBGGRR.
+inline TColor PlainColor(const QColor& color) {
+  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+}
 
 }  // namespace vcl::qt
