@@ -101,10 +101,17 @@ LRESULT Control::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
+// The font goes first: a control that sizes itself by its font does so once, before it is moved.
 void Control::Place(const Bounds& bounds, HFONT font) {
+  SetFont(font);
+  Move(bounds);
+}
+
+void Control::SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE); }
+
+void Control::Move(const Bounds& bounds) {
   SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE);
 }
 
 }  // namespace vcl::windows

@@ -119,21 +119,25 @@ bool ComboBox::DroppedDown() const {
 // The described height is the closed box's; the system makes it from the edit field's height,
 // and takes the window's height as that of the box with its list dropped.
 void ComboBox::Place(const Bounds& bounds, HFONT font) {
-  Control::Place(bounds, font);
+  SetFont(font);
   closedHeight_ = bounds.height;
   RECT shown;
   GetWindowRect(Handle(), &shown);
   const auto field = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
   SendMessageW(Handle(), CB_SETITEMHEIGHT, WPARAM(-1),
                field + closedHeight_ - (shown.bottom - shown.top));
-  SizeList();
+  Move({bounds.left, bounds.top, bounds.width, DroppedHeight()});
+}
+
+int ComboBox::DroppedHeight() const {
+  const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+  return closedHeight_ + rows_ * row + 2;
 }
 
 void ComboBox::SizeList() {
-  const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
   RECT shown;
   GetWindowRect(Handle(), &shown);
-  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, closedHeight_ + rows_ * row + 2,
+  SetWindowPos(Handle(), nullptr, 0, 0, shown.right - shown.left, DroppedHeight(),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -239,7 +243,7 @@ void Label::Describe(const TControlDescription& described) { DescribeControl(des
 void Label::ShowText(std::string_view text) { ShowWindowText(text); }
 
 void Label::Place(const Bounds& bounds, HFONT font) {
-  Control::Place(bounds, font);
+  SetFont(font);
   const std::wstring caption = Utf16(Text());
   const HDC context = GetDC(Handle());
   const HGDIOBJ old = SelectObject(context, font);
@@ -247,8 +251,7 @@ void Label::Place(const Bounds& bounds, HFONT font) {
   GetTextExtentPoint32W(context, caption.c_str(), int(caption.size()), &size);
   SelectObject(context, old);
   ReleaseDC(Handle(), context);
-  SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Move({bounds.left, bounds.top, size.cx, size.cy});
 }
 
 }  // namespace vcl::windows

@@ -66,6 +66,8 @@ class Control {
   Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
   // Has the form hear when a screen reader asks one of the control's own windows about itself.
   void WatchForScreenReaders(HWND part) const;
+  void SetFont(HFONT font);
+  void Move(const Bounds& bounds);
 
   // What every control takes on from its description: its font, and names for screen readers.
   void DescribeControl(const TControlDescription& described);
@@ -148,6 +150,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   bool TakeInput(const MSG& message) override;
 
  private:
+  int DroppedHeight() const;
   void SizeList();
 
   TComboBox& owner_;
