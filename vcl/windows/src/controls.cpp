@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include <commctrl.h>
 #include <oleacc.h>
+
+#include <unordered_map>
 
 #include "accessibility.h"
 #include "vcl/windows/handles.h"
@@ -45,10 +46,23 @@ int NextControlId() {
   return next++;
 }
 
-LRESULT CALLBACK ScreenReaderAsks(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR /*id*/, DWORD_PTR form) {
-  if (message == WM_GETOBJECT) reinterpret_cast<Form*>(form)->ScreenReaderAsked();
-  return DefSubclassProc(window, message, wParam, lParam);
+// A watched window's own procedure, and the form to tell when a screen reader asks.
+struct Watched {
+  WNDPROC system;
+  Form* form;
+};
+
+// The watch stands in front of each window's procedure by itself. Through comctl32's
+// SetWindowSubclass every message would first look the window's subclasses up in its properties,
+// twice, and under Wine each look-up is a call to its server: a tenth of the window's start-up.
+std::unordered_map<HWND, Watched> watched;
+
+LRESULT CALLBACK ScreenReaderAsks(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto found = watched.find(window);
+  const Watched watch = found->second;
+  if (message == WM_NCDESTROY) watched.erase(found);
+  if (message == WM_GETOBJECT) watch.form->ScreenReaderAsked();
+  return CallWindowProcW(watch.system, window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -64,7 +78,9 @@ Control::Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD exte
 }
 
 void Control::WatchForScreenReaders(HWND part) const {
-  SetWindowSubclass(part, ScreenReaderAsks, 0, reinterpret_cast<DWORD_PTR>(&form_));
+  const auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(part, GWLP_WNDPROC));
+  watched.insert_or_assign(part, Watched{system, &form_});
+  SetWindowLongPtrW(part, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScreenReaderAsks));
 }
 
 void Control::Annotate() const {
