@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The least a Qt Widgets program can do to show what the program shows: an empty window of the
-// same size whose paint event draws the same texts in the same faces, with no controls. It says
+// The window as a Qt developer would write it by hand for the same job: the same widgets, texts,
+// places, faces and heights, the program's icon and the 26 counties in the county box, with no
+// form layer, no window description, no text-height scaling and no accessibility work. It says
 // "exposed" on stdout once its window is on screen and painted. Built with QUELVAR_FORM it shows
 // the program's own window instead, started the way the program starts it.
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
-#include <QPainter>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -14,6 +20,8 @@
 #ifdef QUELVAR_FORM
 #include "Unit1.h"
 #include "vcl/qt/widgets.h"
+#else
+#include "postal/directory.h"
 #endif
 
 namespace {
@@ -36,24 +44,6 @@ QFont Face(const QStringList& families, int pixels, bool underline = false) {
   font.setUnderline(underline);
   return font;
 }
-
-class TextsWindow : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    const QStringList sans = {"DejaVu Sans", "AR PL UMing TW"};
-    QPainter painter(this);
-    painter.setFont(Face(sans, 13));
-    painter.drawText(QRect(5, 5, 100, 24), Qt::AlignVCenter, "請選擇縣市");
-    painter.drawText(QRect(117, 5, 100, 24), Qt::AlignVCenter, "請選擇城鎮");
-    painter.drawText(QRect(5, 36, 100, 24), Qt::AlignVCenter, "      郵遞區號");
-    painter.setFont(Face({"AR PL UMing TW"}, 12));
-    painter.drawText(QRect(117, 36, 44, 24), Qt::AlignCenter, "確定");
-    painter.setFont(Face(sans, 11));
-    painter.drawText(QRect(168, 36, 44, 24), Qt::AlignCenter, "結束");
-    painter.setFont(Face({"Liberation Serif"}, 9, true));
-    painter.drawText(QRect(128, 63, 85, 11), 0, "This is only for R.O.C. ");
-  }
-};
 #endif
 
 }  // namespace
@@ -70,8 +60,44 @@ int main(int argc, char** argv) {
   return 0;
 #else
   QApplication app(argc, argv);
-  TextsWindow window;
+  QApplication::setWindowIcon(QIcon(":/MAINICON"));
+  QWidget window;
+  window.setWindowTitle("Quelvar v1.0");
+  const QStringList sans = {"DejaVu Sans", "AR PL UMing TW"};
+  window.setFont(Face(sans, 11));
   window.setFixedSize(221, 76);
+  window.move(325, 143);
+
+  auto* label = new QLabel("This is only for R.O.C. ", &window);
+  label->setFont(Face({"Liberation Serif", "AR PL UMing TW"}, 9, true));
+  QPalette navy = label->palette();
+  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  label->setPalette(navy);
+  label->move(128, 63);
+  auto* counties = new QComboBox(&window);
+  counties->setEditable(true);
+  counties->setFont(Face(sans, 13));
+  counties->setGeometry(5, 5, 100, 24);
+  for (const postal::CountyRecord& county : postal::PostalDirectory())
+    counties->addItem(QString::fromUtf8(county.name));
+  counties->setEditText("請選擇縣市");
+  auto* towns = new QComboBox(&window);
+  towns->setEditable(true);
+  towns->setFont(Face(sans, 13));
+  towns->setGeometry(117, 5, 100, 24);
+  towns->setEditText("請選擇城鎮");
+  auto* code = new QLineEdit("      郵遞區號", &window);
+  code->setReadOnly(true);
+  code->setFont(Face(sans, 13));
+  code->setGeometry(5, 36, 100, 24);
+  auto* look = new QPushButton("確定", &window);
+  look->setFont(Face({"AR PL UMing TW"}, 12));
+  look->setGeometry(117, 36, 44, 24);
+  auto* quit = new QPushButton("結束", &window);
+  quit->setGeometry(168, 36, 44, 24);
+  QObject::connect(quit, &QPushButton::clicked, &window, &QWidget::close);
+
+  counties->setFocus();
   window.show();
   SayWhenExposed(&window);
   return QApplication::exec();
