@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,15 +165,43 @@ TEST_F(WindowTest, EveryTextReadsInHighContrast) {
   ExpectEveryTextReadable(form);
 }
 
+// The window a screen reader asks first: the form, a control, or a part of a combo box.
+struct Asked {
+  const char* name;
+  HWND (*window)(const TForm1& form);
+};
+
+COMBOBOXINFO PartsOf(const TComboBox& box) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(HandleOf(box), &parts);
+  return parts;
+}
+
+void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.name; }
+
+class AskedWindowTest : public WindowTest, public testing::WithParamInterface<Asked> {};
+
 // The names cost loading the system's accessibility: they are annotated once a screen reader
-// asks the window about itself, and not before. Read where the tests keep the annotations.
-TEST_F(WindowTest, NamesAreAnnotatedOnceAScreenReaderAsks) {
+// asks any of the window's windows about itself, and not before. Read where the tests keep the
+// annotations.
+TEST_P(AskedWindowTest, NamesAreAnnotatedOnceAScreenReaderAsks) {
   const HWND box = HandleOf(*form.ComboBox1);
   if (!annotations::StandingIn())
     GTEST_SKIP() << "the system keeps the annotations, where a test cannot see when they come";
   EXPECT_FALSE(annotations::NameKeptFor(box)) << "annotated before a screen reader asked";
-  SendMessageW(HandleOf(*form.Edit1), WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
+  SendMessageW(GetParam().window(form), WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
   EXPECT_EQ(annotations::NameKeptFor(box), L"縣市");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, AskedWindowTest,
+    testing::Values(Asked{"TheForm", [](const TForm1& form) { return HandleOf(form); }},
+                    Asked{"TheCodeBox", [](const TForm1& form) { return HandleOf(*form.Edit1); }},
+                    Asked{"TheCountyBoxsEditField",
+                          [](const TForm1& form) { return PartsOf(*form.ComboBox1).hwndItem; }},
+                    Asked{"TheTownBoxsList",
+                          [](const TForm1& form) { return PartsOf(*form.ComboBox2).hwndList; }}),
+    [](const testing::TestParamInfo<Asked>& asked) { return std::string(asked.param.name); });
 
 }  // namespace
