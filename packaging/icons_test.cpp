@@ -12,10 +12,12 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "icon.xpm"
+#include "icon_bytes.h"
 
 namespace {
 
@@ -115,29 +117,18 @@ TEST(IconFilesTest, LargerSizesRepeatEachPixelAsASquare) {
   }
 }
 
-std::uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int length) {
-  std::uint32_t value = 0;
-  for (int i = length - 1; i >= 0; --i) value = value << 8 | std::uint8_t(bytes[at + i]);
-  return value;
-}
-
-std::uint32_t BigEndian32(const QByteArray& bytes, qsizetype at) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
-  return value;
-}
-
 TEST(IconFilesTest, IcoHoldsEachSizeWindowsUses) {
   QFile file(IconFile("quelvar.ico"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray ico = file.readAll();
+  const QByteArray read = file.readAll();
+  const std::string_view ico(read.constData(), std::size_t(read.size()));
   // The 256-pixel image is a 32-bit RGBA PNG, as Windows reads it; the others 4-bit bitmaps
   // of 16 colours, as the 32-pixel one has always been.
   const struct {
     int size;
     int bitsPerPixel;
   } entries[] = {{16, 4}, {24, 4}, {32, 4}, {48, 4}, {256, 32}};
-  ASSERT_GE(ico.size(), qsizetype(6 + 16 * std::size(entries)));
+  ASSERT_GE(ico.size(), 6 + 16 * std::size(entries));
   EXPECT_EQ(LittleEndian(ico, 0, 4), 0x10000u) << "reserved, then 1 for an icon";
   ASSERT_EQ(LittleEndian(ico, 4, 2), std::size(entries));
   QImageReader reader(IconFile("quelvar.ico"), "ico");
@@ -145,15 +136,15 @@ TEST(IconFilesTest, IcoHoldsEachSizeWindowsUses) {
   for (int i = 0; i < int(std::size(entries)); ++i) {
     const int size = entries[i].size;
     SCOPED_TRACE(size);
-    const qsizetype entry = 6 + 16 * i;
+    const std::size_t entry = 6 + 16 * std::size_t(i);
     EXPECT_EQ(LittleEndian(ico, entry, 1), std::uint32_t(size % 256)) << "width, 256 written as 0";
     EXPECT_EQ(LittleEndian(ico, entry + 1, 1), std::uint32_t(size % 256)) << "height";
     EXPECT_EQ(LittleEndian(ico, entry + 6, 2), std::uint32_t(entries[i].bitsPerPixel));
-    const qsizetype bytes = LittleEndian(ico, entry + 8, 4);
-    const qsizetype at = LittleEndian(ico, entry + 12, 4);
+    const std::size_t bytes = LittleEndian(ico, entry + 8, 4);
+    const std::size_t at = LittleEndian(ico, entry + 12, 4);
     ASSERT_LE(at + bytes, ico.size());
     if (entries[i].bitsPerPixel == 32) {
-      EXPECT_TRUE(ico.mid(at, 8) == QByteArray("\x89PNG\r\n\x1a\n"));
+      EXPECT_EQ(ico.substr(at, kPngSignature.size()), kPngSignature);
       EXPECT_EQ(BigEndian32(ico, at + 16), std::uint32_t(size)) << "the PNG's width";
       EXPECT_EQ(LittleEndian(ico, at + 24, 2), 0x0608u) << "8 bits a channel, RGBA";
     } else {

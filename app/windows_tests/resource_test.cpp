@@ -3,11 +3,11 @@
 // MAINICON, the version record and the manifest.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "icon_bytes.h"
 #include "vcl/windows/handles.h"
 
 using vcl::windows::Utf8;
@@ -38,18 +38,6 @@ class ResourceTest : public testing::Test {
   HMODULE program = LoadLibraryExW(Program().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
 };
 
-unsigned LittleEndian(std::string_view bytes, std::size_t at, int length) {
-  unsigned value = 0;
-  for (int i = length - 1; i >= 0; --i) value = value << 8 | std::uint8_t(bytes[at + i]);
-  return value;
-}
-
-unsigned BigEndian32(std::string_view bytes, std::size_t at) {
-  unsigned value = 0;
-  for (int i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
-  return value;
-}
-
 TEST_F(ResourceTest, MainiconHoldsEachSizeWindowsUsesAndTheDesignAtThirtyTwo) {
   const std::string_view group = Resource(L"MAINICON", RT_GROUP_ICON);
   ASSERT_GE(group.size(), 6u) << "no icon MAINICON";
@@ -67,7 +55,7 @@ TEST_F(ResourceTest, MainiconHoldsEachSizeWindowsUsesAndTheDesignAtThirtyTwo) {
                                     expected.size, expected.size, LR_DEFAULTCOLOR);
     const std::string_view image = Resource(MAKEINTRESOURCEW(id), RT_ICON);
     ASSERT_GE(image.size(), 40u) << "no image chosen";
-    if (image.substr(0, 8) == "\x89PNG\r\n\x1a\n") {
+    if (image.starts_with(kPngSignature)) {
       EXPECT_EQ(expected.bitsPerPixel, 32u) << "a PNG";
       EXPECT_EQ(BigEndian32(image, 16), unsigned(expected.size)) << "the PNG's width";
     } else {
