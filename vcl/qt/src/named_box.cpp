@@ -10,6 +10,27 @@
 
 namespace {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Orca 48 reads an editable box's value from its "valuetext" attribute, else from an edit field
+// it knows as an entry, which Qt's is not (no single-line state), else from the box's name.
+class ValueText : public QAccessibleAttributesInterface {
+ public:
+  explicit ValueText(const QComboBox& box) : box_(box) {}
+
+  QList<QAccessible::Attribute> attributeKeys() const override {
+    return {QAccessible::Attribute::Custom};
+  }
+  QVariant attributeValue(QAccessible::Attribute key) const override {
+    if (key != QAccessible::Attribute::Custom) return {};
+    return QVariant::fromValue(
+        QHash<QString, QString>{{QStringLiteral("valuetext"), box_.lineEdit()->text()}});
+  }
+
+ private:
+  const QComboBox& box_;
+};
+#endif
+
 // As Qt describes an editable combo box, its dropped list and its edit field as its children,
 // but named by its accessible name, with the text it shows as its value.
 class NamedComboBox : public QAccessibleWidget {
@@ -65,8 +86,19 @@ class NamedComboBox : public QAccessibleWidget {
     }
   }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::AttributesInterface) return &valueText_;
+    return QAccessibleWidget::interface_cast(type);
+  }
+#endif
+
  private:
   QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  ValueText valueText_{Box()};
+#endif
 };
 
 QAccessibleInterface* DescribeBox(const QString& className, QObject* object) {
@@ -78,3 +110,13 @@ QAccessibleInterface* DescribeBox(const QString& className, QObject* object) {
 }  // namespace
 
 void NameComboBoxesForScreenReaders() { QAccessible::installFactory(DescribeBox); }
+
+// Orca 48 in Chinese takes the arrow keys for typing, which it does not echo, and says nothing of
+// the edit field's new text; the box's name stays its own. Qt 6.4 has no announcements.
+void TellScreenReadersOfPick([[maybe_unused]] QComboBox& box) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent pick(&box, box.lineEdit()->text());
+  pick.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+  QAccessible::updateAccessibility(&pick);
+#endif
+}

@@ -5,3 +5,7 @@
 // description of a combo box on Linux names the box by the text it shows, which tells a listener
 // what it holds but never what it is for.
 void NameComboBoxesForScreenReaders();
+
+class QComboBox;
+// Tells screen readers the text that a pick in the closed box shows.
+void TellScreenReadersOfPick(QComboBox& box);

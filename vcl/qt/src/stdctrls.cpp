@@ -13,6 +13,7 @@
 #include <limits>
 #include <utility>
 
+#include "named_box.h"
 #include "qt_texts.h"
 #include "vcl/combobox_keys.h"
 #include "widget_peers.h"
@@ -193,10 +194,15 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const int before = currentIndex();
   switch (owner_.KeyDown(KeyOf(event), ModifiersOf(event))) {
     case vcl::KeyAction::Leave:
     case vcl::KeyAction::Edit:
       return QComboBox::keyPressEvent(event);
+    case vcl::KeyAction::Move:
+      // In the dropped list, screen readers follow the list's own selection.
+      if (currentIndex() != before) TellScreenReadersOfPick(*this);
+      return event->accept();
     default:
       return event->accept();
   }
