@@ -15,6 +15,7 @@ checks="
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream appstream-compose
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool
   wixl msitools qt6-gtk-platformtheme librsvg2-common
+  orca speech-dispatcher dbus openbox yad locales
 "
 windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl msitools"
 

@@ -1,0 +1,340 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Uses the program by keyboard as a blind user does, with the real screen reader, and checks
+what was heard at each step.
+
+A private desktop of its own: a virtual X display, a session bus (which starts the accessibility
+bus), a window manager, a speech-dispatcher whose only voice writes each utterance to a file
+(speech_capture.py) and Orca with a preferences folder of its own, its default settings and the
+desktop in Chinese (Taiwan). A step's keys are pressed once everything said before has been
+heard to its end; an utterance cut off by the next one was not heard.
+
+    listen.py PROGRAM LOG_FOLDER
+LOG_FOLDER receives the run's logs (Orca's debug log, every utterance with its time). Exit code 77 where it cannot listen (another Orca of this user is running: Orca would not start).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+QUIET_SECONDS = 2.0
+STEP_SECONDS = 40.0
+SKIPPED = 77
+
+# What the user does and what they must hear. Keys are xdotool's names. "hears" are found in the
+# step's speech in this order (a tuple: any one of its texts); "once" are heard exactly once; "never" are not heard at all. A row
+# that a release cannot show yet names, in "skip", the Qt versions [from, to) and the reason.
+QT_64 = ((6, 0), (6, 8))  # Debian 12: Qt 6.4 and Orca 43
+QT_68 = ((6, 8), (7, 0))  # Debian 13: Qt 6.8 and Orca 48
+SELECTION_FIRST = "Orca 43 reads the selection a text field takes with the focus before the focus"
+ONE_SHORT = "Qt 6.4 reports empty text-attribute ranges, so Orca 43 stops one character short"
+NO_ANNOUNCEMENT = "Qt 6.4 sends no announcement"
+DEAD_FIRST_ROW = "Qt 6.8 at times reports the dropped list's first row from a cell it deleted"
+STEPS = [
+    dict(step="start: the focus on the county box", keys=[],
+         hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"],
+         skip=[(*QT_64, SELECTION_FIRST)]),
+    dict(step="Down in the closed county box", keys=["Down"], hears=["臺北市"]),
+    dict(step="Down again", keys=["Down"], hears=["基隆市"]),
+    dict(step="Down again", keys=["Down"], hears=["台北縣"]),
+    dict(step="Up", keys=["Up"], hears=["基隆市"]),
+    dict(step="Up again", keys=["Up"], hears=["臺北市"]),
+    # Orca 43 names the list and its size, Orca 48 the item the list drops on.
+    dict(step="Alt+Down drops the list", keys=["alt+Down"], hears=[("清單", "臺北市")],
+         skip=[(*QT_68, DEAD_FIRST_ROW)]),
+    dict(step="Down in the dropped list", keys=["Down"], hears=["基隆市"]),
+    dict(step="Up in the dropped list", keys=["Up"], hears=["臺北市"],
+         skip=[(*QT_68, DEAD_FIRST_ROW)]),
+    dict(step="Enter picks and closes", keys=["Return"], hears=["縣市", "臺北市"], once=["臺北市"]),
+    dict(step="Tab to the town box", keys=["Tab"],
+         hears=["鄉鎮市區", "請選擇城鎮"], once=["請選擇城鎮"], skip=[(*QT_64, SELECTION_FIRST)]),
+    dict(step="Down in the town box", keys=["Down"], hears=["中正區"]),
+    dict(step="Down again", keys=["Down"], hears=["大同區"]),
+    dict(step="Down again", keys=["Down"], hears=["中山區"]),
+    dict(step="Tab to the code box", keys=["Tab"],
+         hears=["郵遞區號", "選取資料中"], once=["選取資料中"],
+         skip=[(*QT_64, SELECTION_FIRST + "; " + ONE_SHORT)]),
+    dict(step="Tab to 確定", keys=["Tab"], hears=["確定"]),
+    dict(step="Space on 確定 (臺北市, 中山區)", keys=["space"], hears=["104"],
+         skip=[(*QT_64, NO_ANNOUNCEMENT)]),
+    dict(step="Shift+Tab back to the code box", keys=["shift+Tab"], hears=["郵遞區號", "104"],
+         never=["10 ", "10."], skip=[(*QT_64, ONE_SHORT)]),
+    dict(step="Shift+Tab to the town box and empty it", keys=["shift+Tab", "BackSpace"],
+         hears=["鄉鎮市區"]),
+    dict(step="Tab twice and Space on 確定", keys=["Tab", "Tab", "space"], hears=["輸入資料不足"],
+         skip=[(*QT_64, NO_ANNOUNCEMENT)]),
+    dict(step="Shift+Tab back to the code box", keys=["shift+Tab"],
+         hears=["郵遞區號", "輸入資料不足"], skip=[(*QT_64, ONE_SHORT)]),
+    dict(step="Shift+Tab twice to the county box", keys=["shift+Tab", "shift+Tab"],
+         hears=["縣市", "臺北市"]),
+    dict(step="Down four times to 新竹市", keys=["Down", "Down", "Down", "Down"],
+         hears=["基隆市", "台北縣", "宜蘭縣", "新竹市"],
+         skip=[(*QT_64, "Orca 43 follows the town box's caret when a pick changes its text")]),
+    dict(step="Tab to the town box, which shows 新竹市", keys=["Tab"],
+         hears=["鄉鎮市區", "新竹市"], never=["鄉鎮市區 可編輯組合方塊 鄉鎮市區"]),
+]
+
+# The capture's own check: a dialog of a Debian package (yad, over GTK 3 on both releases), which Orca reads as it appears.
+DIALOG_TEXT = "聽得見這段話"
+
+
+class Desktop:
+    """The private desktop, its processes stopped and its folder removed however the run ends."""
+
+    def __init__(self):
+        self.folder = Path(tempfile.mkdtemp(prefix="quelvar-listen-"))
+        self.processes = []
+        self.heard_log = self.folder / "heard.log"
+        self.heard_log.touch()
+        home = self.folder / "home"
+        runtime = self.folder / "run"
+        locales = self.folder / "locales"
+        for folder in (home, runtime, locales):
+            folder.mkdir(mode=0o700)
+        # The locale is made here, so that the test needs no change to the machine's locales.
+        subprocess.run(["localedef", "-i", "zh_TW", "-f", "UTF-8", str(locales / "zh_TW.UTF-8")],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": str(home),
+            "XDG_RUNTIME_DIR": str(runtime),
+            "XDG_CONFIG_HOME": str(home / ".config"),
+            "XDG_DATA_HOME": str(home / ".local/share"),
+            "XDG_CACHE_HOME": str(home / ".cache"),
+            "GSETTINGS_BACKEND": "memory",
+            "LOCPATH": str(locales),
+            "LANG": "zh_TW.UTF-8",
+            "QUELVAR_SPEECH_LOG": str(self.heard_log),
+            "SPEECHD_ADDRESS": f"unix_socket:{self.folder / 'speech.sock'}",
+        }
+
+    def start(self, name, command, **options):
+        log = open(self.folder / f"{name}.log", "w")
+        process = subprocess.Popen(command, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def start_x(self):
+        read, write = os.pipe()
+        self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                            "-dpi", "96", "-nolisten", "tcp"], pass_fds=[write])
+        os.close(write)
+        with os.fdopen(read) as display:
+            number = display.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start: " + self.log("xvfb"))
+        self.env["DISPLAY"] = ":" + number
+
+    def start_session_bus(self):
+        read, write = os.pipe()
+        self.start("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address",
+                            str(write)], pass_fds=[write])
+        os.close(write)
+        with os.fdopen(read) as address:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address.readline().strip()
+
+    def start_speech(self):
+        config = self.folder / "speech-dispatcher"
+        config.mkdir()
+        (config / "speechd.conf").write_text(
+            f'LogDir "{self.folder}"\n'
+            'Timeout 0\n'
+            f'AddModule "capture" "{HERE / "speech_capture.py"}"\n'
+            'DefaultModule capture\n'
+            'DefaultLanguage "zh"\n')
+        self.start("speech-dispatcher",
+                   ["speech-dispatcher", "--run-single", "--config-dir", str(config),
+                    "--communication-method", "unix_socket", "--socket-path",
+                    str(self.folder / "speech.sock"), "--timeout", "0"])
+
+    def log(self, name):
+        path = self.folder / f"{name}.log"
+        return path.read_text(errors="replace") if path.exists() else ""
+
+    def stop(self, logs):
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        for process in reversed(self.processes):
+            try:
+                process.wait(max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        shutil.rmtree(logs, ignore_errors=True)
+        shutil.copytree(self.folder, logs, ignore=shutil.ignore_patterns("*.sock", "run", "locales",
+                                                                         "home"))
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Listener:
+    """Reads the capture's file: what began, what was heard to its end and what was cut."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read_to = 0
+
+    def events(self):
+        with open(self.path, encoding="utf-8") as log:
+            lines = log.read().splitlines()
+        return [line.split("\t", 3) for line in lines if line.count("\t") >= 3]
+
+    def speaking(self, events):
+        begun = sum(1 for event in events if event[1] == "begin")
+        return begun > sum(1 for event in events if event[1] in ("end", "cut"))
+
+    def wait_for(self, text, seconds):
+        """Waits until an utterance holding the text began, and for quiet after it."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if any(text in event[3] for event in self.events()[self.read_to:]):
+                break
+            time.sleep(0.1)
+        self.wait_for_quiet()
+
+    def wait_for_quiet(self, seconds=STEP_SECONDS):
+        """Waits until nothing is being said and nothing new began for QUIET_SECONDS."""
+        deadline = time.monotonic() + seconds
+        last_count, last_change = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            events = self.events()
+            if len(events) != last_count:
+                last_count, last_change = len(events), time.monotonic()
+            elif not self.speaking(events) and time.monotonic() - last_change >= QUIET_SECONDS:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("the speech did not fall quiet within %d seconds" % seconds)
+
+    def take(self):
+        """What was said since the last take: (heard to its end, cut off)."""
+        events = self.events()
+        new, self.read_to = events[self.read_to:], len(events)
+        heard = [event[3] for event in new if event[1] == "end" and event[3]]
+        cut = [event[3] for event in new if event[1] == "cut" and event[3]]
+        return heard, cut
+
+
+def judge(row, heard):
+    """Returns what is wrong with what was heard for a row, or an empty list."""
+    speech = " / ".join(heard)
+    faults = []
+    position = 0
+    for expected in row.get("hears", []):
+        texts = expected if isinstance(expected, tuple) else (expected,)
+        found = [(speech.find(text, position), text) for text in texts]
+        found = [(at, text) for at, text in found if at >= 0]
+        if not found:
+            heard_earlier = any(text in speech for text in texts)
+            faults.append(f"never heard {' or '.join(map(repr, texts))}" +
+                          (" after what came before" if heard_earlier else ""))
+        else:
+            at, text = min(found)
+            position = at + len(text)
+    for text in row.get("once", []):
+        count = speech.count(text)
+        if count > 1:
+            faults.append(f"heard {text!r} {count} times")
+    for text in row.get("never", []):
+        if text in speech:
+            faults.append(f"heard {text!r}")
+    return faults
+
+
+def qt_version(program):
+    """The Qt version the program runs with, from the library it loads."""
+    libraries = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    match = re.search(r"libQt6Core\.so\.6 => (\S+)", libraries)
+    if not match:
+        return None
+    found = re.search(rb"Qt (\d+)\.(\d+)\.\d+", Path(match.group(1)).read_bytes())
+    return (int(found.group(1)), int(found.group(2))) if found else None
+
+
+def press(desktop, listener, keys):
+    """Presses each key once the speech of the one before has been heard."""
+    for index, key in enumerate(keys):
+        if index > 0:
+            listener.wait_for_quiet()
+        subprocess.run(["xdotool", "key", key], env=desktop.env, check=True)
+
+
+def check_capture(desktop, listener):
+    """The capture must hear a plain dialog, so that silence later means silence."""
+    dialog = desktop.start("dialog", ["yad", "--title", DIALOG_TEXT, "--text",
+                                      DIALOG_TEXT, "--button", "確定"])
+    listener.wait_for(DIALOG_TEXT, 30)
+    heard, cut = listener.take()
+    dialog.terminate()
+    dialog.wait()
+    listener.wait_for_quiet()
+    listener.take()
+    if not any(DIALOG_TEXT in text for text in heard + cut):
+        print(f"FAIL: the capture did not hear yad's dialog say {DIALOG_TEXT!r}; it heard",
+              heard, "and cut", cut)
+        return False
+    print(f"The capture hears yad's dialog: {' / '.join(heard)}")
+    return True
+
+
+def main():
+    program, logs = os.path.abspath(sys.argv[1]), Path(sys.argv[2])
+    mine = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True, text=True).stdout.split()
+    if mine:
+        print("SKIPPED: another Orca of this user is running, and Orca starts only once per user")
+        return SKIPPED
+    version = qt_version(program)
+    desktop = Desktop()
+    failed = []
+    skipped = 0
+    try:
+        desktop.start_x()
+        desktop.start_session_bus()
+        desktop.start("openbox", ["openbox", "--sm-disable"])
+        desktop.start_speech()
+        listener = Listener(desktop.heard_log)
+        desktop.start("orca", ["orca", "--user-prefs", str(desktop.folder / "orca"),
+                               "--debug-file", str(desktop.folder / "orca-debug.log")])
+        listener.wait_for_quiet(60)
+        heard, _ = listener.take()
+        if not heard:
+            print("FAIL: Orca said nothing as it started:", desktop.log("orca"))
+            return 1
+        if not check_capture(desktop, listener):
+            return 1
+        desktop.start("quelvar", [program])
+        for row in STEPS:
+            press(desktop, listener, row["keys"])
+            listener.wait_for_quiet()
+            heard, cut = listener.take()
+            faults = judge(row, heard)
+            reason = next((why for low, high, why in row.get("skip", [])
+                           if version and low <= version < high), None)
+            spoken = " / ".join(heard) or "(nothing)"
+            if cut:
+                spoken += "   [cut off: " + " / ".join(cut) + "]"
+            if reason and faults:
+                skipped += 1
+                print(f"SKIPPED {row['step']}: {reason}; heard: {spoken}")
+            elif faults:
+                failed.append(row["step"])
+                print(f"FAIL {row['step']}: {'; '.join(faults)}; heard: {spoken}")
+            else:
+                print(f"ok   {row['step']}: {spoken}")
+    finally:
+        desktop.stop(logs)
+    print(f"{len(STEPS) - len(failed) - skipped} passed, {len(failed)} failed, {skipped} skipped")
+    return 1 if failed else 0
+
+
+sys.exit(main())
