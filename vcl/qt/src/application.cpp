@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <memory>
 
+#include "described_edit_field.h"
 #include "held_messages.h"
 #include "main_icon.h"
 #include "named_box.h"
@@ -42,6 +43,7 @@ void TApplication::Initialize() {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUELVAR_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
   NameComboBoxesForScreenReaders();
+  DescribeEditFieldsForScreenReaders();
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 }
