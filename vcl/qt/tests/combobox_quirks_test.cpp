@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,9 +150,9 @@ TEST_F(QtComboBoxTest, ListDrawsOnlyTheBoxsSelectionAsSelected) {
   widget->view()->setStyle(nullptr);
 }
 
-// Screen readers know the box by its name, with its text as its value, its list and edit field as
-// its children, the edit field holding its focus, and its list's state; their action drops and
-// closes the list, as a click on the box's button does.
+// Screen readers know the box by its name, with its text as its value, its list, once made, and
+// edit field as its children, the edit field holding its focus, and its list's state; their action
+// drops and closes the list, as a click on the box's button does.
 TEST_F(QtComboBoxTest, ScreenReadersKnowTheBoxByItsName) {
   Fill({"臺北市", "基隆市"});
   box->SetText("臺北市");
@@ -159,18 +160,100 @@ TEST_F(QtComboBoxTest, ScreenReadersKnowTheBoxByItsName) {
   EXPECT_EQ(heard->role(), QAccessible::ComboBox);
   EXPECT_EQ(heard->text(QAccessible::Name), "Box");
   EXPECT_EQ(heard->text(QAccessible::Value), "臺北市");
-  ASSERT_EQ(heard->childCount(), 2);
-  EXPECT_EQ(heard->child(1)->object(), widget->lineEdit());
+  // Describing the box makes no list: Qt describes a list made before its first drop from cells
+  // that it then deletes.
+  const bool made = widget->findChild<QAbstractItemView*>() != nullptr;
+  ASSERT_EQ(heard->childCount(), made ? 2 : 1);
+  EXPECT_EQ(heard->child(heard->childCount() - 1)->object(), widget->lineEdit());
   for (int i = 0; i < heard->childCount(); ++i) EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
+  EXPECT_EQ(widget->findChild<QAbstractItemView*>() != nullptr, made);
   ASSERT_NE(heard->focusChild(), nullptr);
   EXPECT_EQ(heard->focusChild()->object(), widget->lineEdit());
   EXPECT_TRUE(heard->state().collapsed);
   heard->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_TRUE(box->DroppedDown());
   EXPECT_TRUE(heard->state().expanded);
+  ASSERT_EQ(heard->childCount(), 2);
+  EXPECT_EQ(heard->child(0)->object(), widget->view());
+  EXPECT_EQ(heard->child(1)->object(), widget->lineEdit());
+  for (int i = 0; i < heard->childCount(); ++i) EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
   heard->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_FALSE(box->DroppedDown());
   EXPECT_TRUE(events.empty());
+}
+
+// Qt 6.4 reports an empty text-attribute range at every offset, and Orca 43, joining the ranges
+// into runs, then reads the text without its last character: each range holds its offset.
+TEST_F(QtComboBoxTest, ScreenReadersReadTheEditFieldWhole) {
+  box->SetText("選取資料中");
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(widget->lineEdit())->textInterface();
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->characterCount(), 5);
+  EXPECT_EQ(text->text(0, 5), "選取資料中");
+  for (int offset = 0; offset < 5; ++offset) {
+    int start = -1;
+    int end = -1;
+    text->attributes(offset, &start, &end);
+    EXPECT_LE(start, offset) << "at " << offset;
+    EXPECT_GT(end, offset) << "at " << offset;
+  }
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+std::vector<std::string> AnnouncedWhile(const std::function<void()>& action) {
+  static std::vector<std::string> announced;
+  announced.clear();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+      announced.push_back(
+          static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+  });
+  action();
+  QAccessible::installUpdateHandler(nullptr);
+  return announced;
+}
+#endif
+
+// Orca 48 reads an editable box's value from its valuetext attribute, and in Chinese says nothing
+// of a pick in the closed box, which the box therefore announces; in the dropped list Orca follows
+// the list's own selection.
+TEST_F(QtComboBoxTest, ScreenReadersHearTheValueAndEachPickInTheClosedBox) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " QT_VERSION_STR " has neither attributes nor announcements (since 6.8)";
+#else
+  Fill({"臺北市", "基隆市", "台北縣"});
+  box->SetText("請選擇縣市");
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+  QAccessibleAttributesInterface* attributes = heard->attributesInterface();
+  ASSERT_NE(attributes, nullptr);
+  const auto valueText = [attributes] {
+    return attributes->attributeValue(QAccessible::Attribute::Custom)
+        .value<QHash<QString, QString> >()
+        .value(QStringLiteral("valuetext"));
+  };
+  EXPECT_EQ(valueText(), "請選擇縣市");
+  const struct {
+    const char* what;
+    std::function<void()> action;
+    std::vector<std::string> announced;
+  } cases[] = {
+      {"Down in the closed box", [this] { QTest::keyClick(widget, Qt::Key_Down); }, {"臺北市"}},
+      {"Down again", [this] { QTest::keyClick(widget, Qt::Key_Down); }, {"基隆市"}},
+      {"Up", [this] { QTest::keyClick(widget, Qt::Key_Up); }, {"臺北市"}},
+      {"Up at the first item", [this] { QTest::keyClick(widget, Qt::Key_Up); }, {}},
+      {"typing", [this] { input::Type(widget, "台"); }, {}},
+      {"Down in the dropped list",
+       [this] {
+         QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
+         QTest::keyClick(widget->view(), Qt::Key_Down);
+         QTest::keyClick(widget->view(), Qt::Key_Escape);
+       },
+       {}},
+  };
+  for (const auto& row : cases) EXPECT_EQ(AnnouncedWhile(row.action), row.announced) << row.what;
+  EXPECT_EQ(valueText(), QString::fromStdString(box->Text()));
+#endif
 }
 
 }  // namespace
