@@ -31,11 +31,8 @@ SKIPPED = 77
 # step's speech in this order (a tuple: any one of its texts); "once" are heard exactly once; "never" are not heard at all. A row
 # that a release cannot show yet names, in "skip", the Qt versions [from, to) and the reason.
 QT_64 = ((6, 0), (6, 8))  # Debian 12: Qt 6.4 and Orca 43
-QT_68 = ((6, 8), (7, 0))  # Debian 13: Qt 6.8 and Orca 48
 SELECTION_FIRST = "Orca 43 reads the selection a text field takes with the focus before the focus"
-ONE_SHORT = "Qt 6.4 reports empty text-attribute ranges, so Orca 43 stops one character short"
 NO_ANNOUNCEMENT = "Qt 6.4 sends no announcement"
-DEAD_FIRST_ROW = "Qt 6.8 at times reports the dropped list's first row from a cell it deleted"
 STEPS = [
     dict(step="start: the focus on the county box", keys=[],
          hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"],
@@ -46,11 +43,9 @@ STEPS = [
     dict(step="Up", keys=["Up"], hears=["基隆市"]),
     dict(step="Up again", keys=["Up"], hears=["臺北市"]),
     # Orca 43 names the list and its size, Orca 48 the item the list drops on.
-    dict(step="Alt+Down drops the list", keys=["alt+Down"], hears=[("清單", "臺北市")],
-         skip=[(*QT_68, DEAD_FIRST_ROW)]),
+    dict(step="Alt+Down drops the list", keys=["alt+Down"], hears=[("清單", "臺北市")]),
     dict(step="Down in the dropped list", keys=["Down"], hears=["基隆市"]),
-    dict(step="Up in the dropped list", keys=["Up"], hears=["臺北市"],
-         skip=[(*QT_68, DEAD_FIRST_ROW)]),
+    dict(step="Up in the dropped list", keys=["Up"], hears=["臺北市"]),
     dict(step="Enter picks and closes", keys=["Return"], hears=["縣市", "臺北市"], once=["臺北市"]),
     dict(step="Tab to the town box", keys=["Tab"],
          hears=["鄉鎮市區", "請選擇城鎮"], once=["請選擇城鎮"], skip=[(*QT_64, SELECTION_FIRST)]),
@@ -59,18 +54,18 @@ STEPS = [
     dict(step="Down again", keys=["Down"], hears=["中山區"]),
     dict(step="Tab to the code box", keys=["Tab"],
          hears=["郵遞區號", "選取資料中"], once=["選取資料中"],
-         skip=[(*QT_64, SELECTION_FIRST + "; " + ONE_SHORT)]),
+         skip=[(*QT_64, SELECTION_FIRST)]),
     dict(step="Tab to 確定", keys=["Tab"], hears=["確定"]),
     dict(step="Space on 確定 (臺北市, 中山區)", keys=["space"], hears=["104"],
          skip=[(*QT_64, NO_ANNOUNCEMENT)]),
     dict(step="Shift+Tab back to the code box", keys=["shift+Tab"], hears=["郵遞區號", "104"],
-         never=["10 ", "10."], skip=[(*QT_64, ONE_SHORT)]),
+         never=["10 ", "10."]),
     dict(step="Shift+Tab to the town box and empty it", keys=["shift+Tab", "BackSpace"],
          hears=["鄉鎮市區"]),
     dict(step="Tab twice and Space on 確定", keys=["Tab", "Tab", "space"], hears=["輸入資料不足"],
          skip=[(*QT_64, NO_ANNOUNCEMENT)]),
     dict(step="Shift+Tab back to the code box", keys=["shift+Tab"],
-         hears=["郵遞區號", "輸入資料不足"], skip=[(*QT_64, ONE_SHORT)]),
+         hears=["郵遞區號", "輸入資料不足"], never=["輸入資料不 "]),
     dict(step="Shift+Tab twice to the county box", keys=["shift+Tab", "shift+Tab"],
          hears=["縣市", "臺北市"]),
     dict(step="Down four times to 新竹市", keys=["Down", "Down", "Down", "Down"],
