@@ -10,7 +10,9 @@ desktop in Chinese (Taiwan). A step's keys are pressed once everything said befo
 heard to its end; an utterance cut off by the next one was not heard.
 
     listen.py PROGRAM LOG_FOLDER
-LOG_FOLDER receives the run's logs (Orca's debug log, every utterance with its time). Exit code 77 where it cannot listen (another Orca of this user is running: Orca would not start).
+LOG_FOLDER receives the run's logs: Orca's debug log, every utterance with its time, each
+program's output. Exit code 77 where it cannot listen: another Orca of this user is running, and
+Orca would not start.
 """
 import os
 import re
@@ -28,8 +30,9 @@ STEP_SECONDS = 40.0
 SKIPPED = 77
 
 # What the user does and what they must hear. Keys are xdotool's names. "hears" are found in the
-# step's speech in this order (a tuple: any one of its texts); "once" are heard exactly once; "never" are not heard at all. A row
-# that a release cannot show yet names, in "skip", the Qt versions [from, to) and the reason.
+# step's speech in this order (a tuple: any one of its texts); "once" are heard exactly once;
+# "never" are not heard at all. A row that a release cannot show names, in "skip", the Qt
+# versions [from, to) and the reason.
 QT_64 = ((6, 0), (6, 8))  # Debian 12: Qt 6.4 and Orca 43
 SELECTION_FIRST = "Orca 43 reads the selection a text field takes with the focus before the focus"
 NO_ANNOUNCEMENT = "Qt 6.4 sends no announcement"
@@ -75,7 +78,8 @@ STEPS = [
          hears=["鄉鎮市區", "新竹市"], never=["鄉鎮市區 可編輯組合方塊 鄉鎮市區"]),
 ]
 
-# The capture's own check: a dialog of a Debian package (yad, over GTK 3 on both releases), which Orca reads as it appears.
+# The capture's own check: a dialog of a Debian package (yad, over GTK 3 on both releases), which
+# Orca reads as it appears.
 DIALOG_TEXT = "聽得見這段話"
 
 

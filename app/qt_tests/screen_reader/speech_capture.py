@@ -21,6 +21,13 @@ SECONDS_PER_CJK_CHARACTER = 0.2
 SECONDS_PER_OTHER_CHARACTER = 0.06
 SECONDS_AT_LEAST = 0.15
 
+# The blocks of settings that the server sends, with the replies before and after each.
+SETTINGS = {
+    "AUDIO": ("207 OK RECEIVING AUDIO SETTINGS", "203 OK AUDIO INITIALIZED"),
+    "SET": ("203 OK RECEIVING SETTINGS", "203 OK SETTINGS RECEIVED"),
+    "LOGLEVEL": ("207 OK RECEIVING LOGLEVEL SETTINGS", "203 OK LOGLEVEL SET"),
+}
+
 log = open(os.environ["QUELVAR_SPEECH_LOG"], "a", encoding="utf-8", buffering=1)
 replies = threading.Lock()
 stopped = threading.Event()
@@ -77,18 +84,11 @@ def main():
         verb = command.split(" ")[0]
         if verb == "INIT":
             reply("299-capture: ready", "299 OK LOADED SUCCESSFULLY")
-        elif verb == "AUDIO":
-            reply("207 OK RECEIVING AUDIO SETTINGS")
-            read_block()
-            reply("203 OK AUDIO INITIALIZED")
-        elif verb == "SET":
-            reply("203 OK RECEIVING SETTINGS")
-            read_block()
-            reply("203 OK SETTINGS RECEIVED")
-        elif verb == "LOGLEVEL":
-            reply("207 OK RECEIVING LOGLEVEL SETTINGS")
-            read_block()
-            reply("203 OK LOGLEVEL SET")
+        elif verb in SETTINGS:
+            receiving, received = SETTINGS[verb]
+            reply(receiving)
+            read_block()  # a voice that writes text down has no use for them
+            reply(received)
         elif command == "LIST VOICES":
             reply("200 OK VOICE LIST SENT")
         elif verb in ("SPEAK", "CHAR", "KEY", "SOUND_ICON"):
