@@ -4,4 +4,3 @@
 // Has screen readers read the window's line edits, a combo box's edit field among them, as Qt
 // describes them, but whole (see the .cpp).
 void DescribeEditFieldsForScreenReaders();
-
