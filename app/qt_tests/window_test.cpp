@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window on Qt: the county prompt selected at start, the faces the controls are drawn in,
 // the language of the edit fields' menu, and a code box that takes no typing.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -67,6 +68,7 @@ TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   QTest::mouseClick(&WidgetOf(*form.Button1), Qt::LeftButton);
   WidgetOf(*form.ComboBox2).setFocus();
   QTest::keyClick(&WidgetOf(*form.ComboBox2), Qt::Key_Tab);
+  QCoreApplication::sendPostedEvents();
   ASSERT_TRUE(WidgetOf(*form.Edit1).hasFocus());
   EXPECT_EQ(WidgetOf(*form.Edit1).selectedText(), "104");
   input::Type(&WidgetOf(*form.Edit1), "9");
@@ -74,6 +76,29 @@ TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   QTest::keyClick(&WidgetOf(*form.Edit1), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(form.Edit1->Text(), "104");
   EXPECT_EQ(QApplication::clipboard()->text(), "104");
+}
+
+// Told of the code box's selection before its focus, Orca 43 reads the text, then the box and its
+// text again: the box selects its text on Tab once screen readers know it has the focus.
+TEST_F(WindowTest, ScreenReadersHearTheCodeBoxFocusedBeforeItsTextSelected) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " QT_VERSION_STR " sends no accessibility events on the offscreen platform";
+#endif
+  static std::vector<QAccessible::Event> heard;
+  static const QObject* codeBox = nullptr;
+  heard.clear();
+  codeBox = &WidgetOf(*form.Edit1);
+  WidgetOf(*form.ComboBox2).setFocus();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->object() == codeBox &&
+        (event->type() == QAccessible::Focus || event->type() == QAccessible::TextSelectionChanged))
+      heard.push_back(event->type());
+  });
+  QTest::keyClick(&WidgetOf(*form.ComboBox2), Qt::Key_Tab);
+  QCoreApplication::sendPostedEvents();
+  QAccessible::installUpdateHandler(nullptr);
+  EXPECT_EQ(heard, (std::vector{QAccessible::Focus, QAccessible::TextSelectionChanged}));
+  EXPECT_EQ(WidgetOf(*form.Edit1).selectedText(), WidgetOf(*form.Edit1).text());
 }
 
 }  // namespace

@@ -328,6 +328,24 @@ void Edit::Describe(const TControlDescription& described) {
   setReadOnly(described.ReadOnly);
 }
 
+// As any line edit, the field selects its whole text when the focus arrives from the keyboard, but
+// only once Qt has told screen readers of the focus: told of the selection first, Orca 43 reads the
+// text, then the field and its text again.
+void Edit::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+      reason != Qt::ShortcutFocusReason)
+    return QLineEdit::focusInEvent(event);
+  QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&unselecting);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus() && !hasSelectedText()) selectAll();
+      },
+      Qt::QueuedConnection);
+}
+
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
   UseQtTextsOf(*this);
   QLineEdit::contextMenuEvent(event);

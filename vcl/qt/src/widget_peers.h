@@ -88,6 +88,7 @@ class Edit : public QLineEdit, public EditPeer {
   void Announce() override;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
