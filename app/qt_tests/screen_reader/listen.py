@@ -36,6 +36,9 @@ SKIPPED = 77
 QT_64 = ((6, 0), (6, 8))  # Debian 12: Qt 6.4 and Orca 43
 SELECTION_FIRST = "Orca 43 reads the selection a text field takes with the focus before the focus"
 NO_ANNOUNCEMENT = "Qt 6.4 sends no announcement"
+# Qt 6.8 at times describes a control by an object that it has already deleted; Orca then logs
+# the control as dead and says nothing of it.
+DEAD = "Orca found the program's control dead (Qt described it by an object it had deleted)"
 STEPS = [
     dict(step="start: the focus on the county box", keys=[],
          hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"],
@@ -311,13 +314,19 @@ def main():
         if not check_capture(desktop, listener):
             return 1
         desktop.start("quelvar", [program])
+        orca_log = desktop.folder / "orca-debug.log"
         for row in STEPS:
+            logged = orca_log.stat().st_size
             press(desktop, listener, row["keys"])
             listener.wait_for_quiet()
             heard, cut = listener.take()
             faults = judge(row, heard)
             reason = next((why for low, high, why in row.get("skip", [])
                            if version and low <= version < high), None)
+            with open(orca_log, "rb") as log:
+                log.seek(logged)
+                if b"[DEAD] in quelvar" in log.read():
+                    reason = reason or DEAD
             spoken = " / ".join(heard) or "(nothing)"
             if cut:
                 spoken += "   [cut off: " + " / ".join(cut) + "]"
