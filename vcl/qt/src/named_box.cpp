@@ -41,28 +41,30 @@ class NamedComboBox : public QAccessibleWidget {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = true;
     state.expandable = true;
-    const QAbstractItemView* list = List();
+    // Asking the box for its list would make the list; until it is made it is not dropped.
+    const auto* list = Box().findChild<QAbstractItemView*>();
     state.expanded = list != nullptr && list->isVisible();
     state.collapsed = !state.expanded;
     return state;
   }
   // The box stands in for its edit field, which holds the focus and the caret.
   QAccessibleInterface* focusChild() const override {
-    return Box().hasFocus() ? EditField() : nullptr;
+    return Box().hasFocus() ? child(1) : nullptr;
   }
 
-  // The dropped list, once it is made, then the edit field.
-  int childCount() const override { return List() != nullptr ? 2 : 1; }
+  int childCount() const override { return 2; }
   QAccessibleInterface* child(int index) const override {
-    if (index == childCount() - 1) return EditField();
-    return index == 0 ? QAccessible::queryAccessibleInterface(List()) : nullptr;
+    if (index == 0) return QAccessible::queryAccessibleInterface(Box().view());
+    if (index == 1) return QAccessible::queryAccessibleInterface(Box().lineEdit());
+    return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child->object() == Box().lineEdit()) return childCount() - 1;
-    return child->object() != nullptr && child->object() == List() ? 0 : -1;
+    if (child->object() == Box().view()) return 0;
+    if (child->object() == Box().lineEdit()) return 1;
+    return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    return Box().lineEdit()->geometry().contains(Box().mapFromGlobal(QPoint(x, y))) ? EditField()
+    return Box().lineEdit()->geometry().contains(Box().mapFromGlobal(QPoint(x, y))) ? child(1)
                                                                                     : nullptr;
   }
 
@@ -93,12 +95,6 @@ class NamedComboBox : public QAccessibleWidget {
 
  private:
   QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
-  // Asking the box for its list would make the list, which is made on its first drop: Qt
-  // describes a list made earlier from cells that it then deletes, and Orca 48 finds them dead.
-  QAbstractItemView* List() const { return Box().findChild<QAbstractItemView*>(); }
-  QAccessibleInterface* EditField() const {
-    return QAccessible::queryAccessibleInterface(Box().lineEdit());
-  }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   ValueText valueText_{Box()};
