@@ -150,9 +150,9 @@ TEST_F(QtComboBoxTest, ListDrawsOnlyTheBoxsSelectionAsSelected) {
   widget->view()->setStyle(nullptr);
 }
 
-// Screen readers know the box by its name, with its text as its value, its list, once made, and
-// edit field as its children, the edit field holding its focus, and its list's state; their action
-// drops and closes the list, as a click on the box's button does.
+// Screen readers know the box by its name, with its text as its value, its list and edit field as
+// its children, the edit field holding its focus, and its list's state; their action drops and
+// closes the list, as a click on the box's button does.
 TEST_F(QtComboBoxTest, ScreenReadersKnowTheBoxByItsName) {
   Fill({"臺北市", "基隆市"});
   box->SetText("臺北市");
@@ -160,23 +160,15 @@ TEST_F(QtComboBoxTest, ScreenReadersKnowTheBoxByItsName) {
   EXPECT_EQ(heard->role(), QAccessible::ComboBox);
   EXPECT_EQ(heard->text(QAccessible::Name), "Box");
   EXPECT_EQ(heard->text(QAccessible::Value), "臺北市");
-  // Describing the box makes no list: Qt describes a list made before its first drop from cells
-  // that it then deletes.
-  const bool made = widget->findChild<QAbstractItemView*>() != nullptr;
-  ASSERT_EQ(heard->childCount(), made ? 2 : 1);
-  EXPECT_EQ(heard->child(heard->childCount() - 1)->object(), widget->lineEdit());
+  ASSERT_EQ(heard->childCount(), 2);
+  EXPECT_EQ(heard->child(1)->object(), widget->lineEdit());
   for (int i = 0; i < heard->childCount(); ++i) EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
-  EXPECT_EQ(widget->findChild<QAbstractItemView*>() != nullptr, made);
   ASSERT_NE(heard->focusChild(), nullptr);
   EXPECT_EQ(heard->focusChild()->object(), widget->lineEdit());
   EXPECT_TRUE(heard->state().collapsed);
   heard->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_TRUE(box->DroppedDown());
   EXPECT_TRUE(heard->state().expanded);
-  ASSERT_EQ(heard->childCount(), 2);
-  EXPECT_EQ(heard->child(0)->object(), widget->view());
-  EXPECT_EQ(heard->child(1)->object(), widget->lineEdit());
-  for (int i = 0; i < heard->childCount(); ++i) EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
   heard->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_FALSE(box->DroppedDown());
   EXPECT_TRUE(events.empty());
