@@ -14,6 +14,7 @@ LOG_FOLDER receives the run's logs: Orca's debug log, every utterance with its t
 program's output. Exit code 77 where it cannot listen: another Orca of this user is running, and
 Orca would not start.
 """
+import datetime
 import os
 import re
 import shutil
@@ -287,6 +288,20 @@ def check_capture(desktop, listener):
     return True
 
 
+def dead_times(orca_log, since):
+    """When Orca found one of the program's controls dead, from its debug log, whose lines begin
+    with the time of day; the run began at `since`."""
+    found = []
+    with open(orca_log, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            stamp = re.match(r"(\d\d):(\d\d):(\d\d)\.(\d{6}) - ", line)
+            if not stamp or "[DEAD] in quelvar" not in line:
+                continue
+            when = datetime.datetime.combine(since.date(), datetime.time(*map(int, stamp.groups())))
+            found.append(when if when >= since else when + datetime.timedelta(days=1))
+    return found
+
+
 def main():
     program, logs = os.path.abspath(sys.argv[1]), Path(sys.argv[2])
     mine = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
@@ -296,8 +311,7 @@ def main():
         return SKIPPED
     version = qt_version(program)
     desktop = Desktop()
-    failed = []
-    skipped = 0
+    results = []
     try:
         desktop.start_x()
         desktop.start_session_bus()
@@ -314,33 +328,35 @@ def main():
         if not check_capture(desktop, listener):
             return 1
         desktop.start("quelvar", [program])
-        orca_log = desktop.folder / "orca-debug.log"
         for row in STEPS:
-            logged = orca_log.stat().st_size
+            began = datetime.datetime.now()
             press(desktop, listener, row["keys"])
             listener.wait_for_quiet()
             heard, cut = listener.take()
-            faults = judge(row, heard)
-            reason = next((why for low, high, why in row.get("skip", [])
-                           if version and low <= version < high), None)
-            with open(orca_log, "rb") as log:
-                log.seek(logged)
-                if b"[DEAD] in quelvar" in log.read():
-                    reason = reason or DEAD
-            spoken = " / ".join(heard) or "(nothing)"
-            if cut:
-                spoken += "   [cut off: " + " / ".join(cut) + "]"
-            if reason and faults:
-                skipped += 1
-                print(f"SKIPPED {row['step']}: {reason}; heard: {spoken}")
-            elif faults:
-                failed.append(row["step"])
-                print(f"FAIL {row['step']}: {'; '.join(faults)}; heard: {spoken}")
-            else:
-                print(f"ok   {row['step']}: {spoken}")
+            results.append((row, began, datetime.datetime.now(), heard, cut))
     finally:
+        # Orca writes the rest of its debug log as it ends.
         desktop.stop(logs)
-    print(f"{len(STEPS) - len(failed) - skipped} passed, {len(failed)} failed, {skipped} skipped")
+    dead = dead_times(logs / "orca-debug.log", results[0][1]) if results else []
+    failed = skipped = 0
+    for row, began, ended, heard, cut in results:
+        faults = judge(row, heard)
+        reason = next((why for low, high, why in row.get("skip", [])
+                       if version and low <= version < high), None)
+        if not reason and any(began <= when <= ended for when in dead):
+            reason = DEAD
+        spoken = " / ".join(heard) or "(nothing)"
+        if cut:
+            spoken += "   [cut off: " + " / ".join(cut) + "]"
+        if reason and faults:
+            skipped += 1
+            print(f"SKIPPED {row['step']}: {reason}; heard: {spoken}")
+        elif faults:
+            failed += 1
+            print(f"FAIL {row['step']}: {'; '.join(faults)}; heard: {spoken}")
+        else:
+            print(f"ok   {row['step']}: {spoken}")
+    print(f"{len(STEPS) - failed - skipped} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
 
 
