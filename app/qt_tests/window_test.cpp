@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -68,7 +70,6 @@ TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   QTest::mouseClick(&WidgetOf(*form.Button1), Qt::LeftButton);
   WidgetOf(*form.ComboBox2).setFocus();
   QTest::keyClick(&WidgetOf(*form.ComboBox2), Qt::Key_Tab);
-  QCoreApplication::sendPostedEvents();
   ASSERT_TRUE(WidgetOf(*form.Edit1).hasFocus());
   EXPECT_EQ(WidgetOf(*form.Edit1).selectedText(), "104");
   input::Type(&WidgetOf(*form.Edit1), "9");
@@ -78,27 +79,61 @@ TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {
   EXPECT_EQ(QApplication::clipboard()->text(), "104");
 }
 
-// Told of the code box's selection before its focus, Orca 43 reads the text, then the box and its
-// text again: the box selects its text on Tab once screen readers know it has the focus.
-TEST_F(WindowTest, ScreenReadersHearTheCodeBoxFocusedBeforeItsTextSelected) {
+// Orca 43 reads each selection event, of whichever field, and takes an edit field that once had the
+// focus for focused still, following its caret. Screen readers are told of neither the selection a
+// field takes or drops with the focus nor a new text in a box the user is not in.
+TEST_F(WindowTest, ScreenReadersAreNotToldWhatOrca43WouldReadAmiss) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   GTEST_SKIP() << "Qt " QT_VERSION_STR " sends no accessibility events on the offscreen platform";
 #endif
-  static std::vector<QAccessible::Event> heard;
-  static const QObject* codeBox = nullptr;
-  heard.clear();
-  codeBox = &WidgetOf(*form.Edit1);
-  WidgetOf(*form.ComboBox2).setFocus();
-  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-    if (event->object() == codeBox &&
-        (event->type() == QAccessible::Focus || event->type() == QAccessible::TextSelectionChanged))
-      heard.push_back(event->type());
-  });
-  QTest::keyClick(&WidgetOf(*form.ComboBox2), Qt::Key_Tab);
-  QCoreApplication::sendPostedEvents();
-  QAccessible::installUpdateHandler(nullptr);
-  EXPECT_EQ(heard, (std::vector{QAccessible::Focus, QAccessible::TextSelectionChanged}));
-  EXPECT_EQ(WidgetOf(*form.Edit1).selectedText(), WidgetOf(*form.Edit1).text());
+  static std::vector<QAccessible::Event> told;
+  static const QObject* watched = nullptr;
+  QComboBox& county = WidgetOf(*form.ComboBox1);
+  QComboBox& townBox = WidgetOf(*form.ComboBox2);
+  QLineEdit& town = *townBox.lineEdit();
+  QLineEdit& code = WidgetOf(*form.Edit1);
+  const struct {
+    const char* what;
+    std::vector<std::pair<QWidget*, Qt::Key>> before;
+    std::pair<QWidget*, Qt::Key> key;
+    QLineEdit& field;
+    bool selectedAfter;
+  } cases[] = {
+      {"Tab into the town box", {}, {&county, Qt::Key_Tab}, town, true},
+      {"Tab into the code box", {{&county, Qt::Key_Tab}}, {&townBox, Qt::Key_Tab}, code, true},
+      {"Tab out of the code box",
+       {{&county, Qt::Key_Tab}, {&townBox, Qt::Key_Tab}},
+       {&code, Qt::Key_Tab},
+       code,
+       false},
+      {"a county pick changes the town box's text",
+       {{&county, Qt::Key_Down},
+        {&county, Qt::Key_Tab},
+        {&townBox, Qt::Key_Down},
+        {&townBox, Qt::Key_Backtab}},
+       {&county, Qt::Key_Down},
+       town,
+       false},
+  };
+  for (const auto& [what, before, key, field, selectedAfter] : cases) {
+    SCOPED_TRACE(what);
+    county.setFocus();
+    for (const auto& [widget, pressed] : before) QTest::keyClick(widget, pressed);
+    const QString text = field.text();
+    told.clear();
+    watched = &field;
+    // The focus itself is told: it has them read the field.
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (event->object() == watched && event->type() != QAccessible::Focus)
+        told.push_back(event->type());
+    });
+    QTest::keyClick(key.first, key.second);
+    QCoreApplication::sendPostedEvents();
+    QAccessible::installUpdateHandler(nullptr);
+    EXPECT_EQ(told, std::vector<QAccessible::Event>{});
+    EXPECT_EQ(field.hasSelectedText(), selectedAfter);
+    EXPECT_EQ(field.text() != text, key.second == Qt::Key_Down);
+  }
 }
 
 }  // namespace

@@ -114,7 +114,14 @@ void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*
 
 std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
-void ComboBox::ShowText(std::string_view text) { lineEdit()->setText(QString::fromUtf8(text)); }
+void ComboBox::ShowText(std::string_view text) {
+  // The box keeps the form's focus while its list is dropped.
+  if (window()->focusWidget() == this) return lineEdit()->setText(QString::fromUtf8(text));
+  // Orca 43 takes an edit field that once had the focus for focused still, and follows its caret
+  // away from the box the user is in. The user hears the new text on coming to the box.
+  const ScreenReadersUntold elsewhere;
+  lineEdit()->setText(QString::fromUtf8(text));
+}
 
 // Qt empties the shown text when the current item or the last row is removed; the program's
 // changes to the list must leave the text alone. Kept from the box, the change reaches the list
@@ -185,12 +192,21 @@ class ComboBox::ListRows : public QStyledItemDelegate {
 };
 
 void ComboBox::focusInEvent(QFocusEvent* event) {
+  // Qt tells screen readers of the focus next, and they read the box with its text. Told of the
+  // selection first, Orca 43 reads the text, then the box and its text again.
+  const ScreenReadersUntold selection;
   QComboBox::focusInEvent(event);
   // Like a desktop box, the whole text is selected when the focus arrives from the keyboard or
   // with the window, so that typing replaces it; Qt selects it only on Tab. A click places the
   // cursor, and the focus coming back from the edit field's menu keeps the selection it had.
   if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
     lineEdit()->selectAll();
+}
+
+// Leaving, the edit field drops its selection; told of it, Orca says so of a box the user has left.
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  const ScreenReadersUntold left;
+  QComboBox::focusOutEvent(event);
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
@@ -328,22 +344,17 @@ void Edit::Describe(const TControlDescription& described) {
   setReadOnly(described.ReadOnly);
 }
 
-// As any line edit, the field selects its whole text when the focus arrives from the keyboard, but
-// only once Qt has told screen readers of the focus: told of the selection first, Orca 43 reads the
-// text, then the field and its text again.
+// Qt tells screen readers of the focus next, and they read the field with its text. Told of the
+// selection that a Tab gives it first, Orca 43 reads the text, then the field and its text again.
 void Edit::focusInEvent(QFocusEvent* event) {
-  const Qt::FocusReason reason = event->reason();
-  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
-      reason != Qt::ShortcutFocusReason)
-    return QLineEdit::focusInEvent(event);
-  QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
-  QLineEdit::focusInEvent(&unselecting);
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (hasFocus() && !hasSelectedText()) selectAll();
-      },
-      Qt::QueuedConnection);
+  const ScreenReadersUntold selection;
+  QLineEdit::focusInEvent(event);
+}
+
+// Leaving, the field drops its selection; told of it, Orca says so of a field the user has left.
+void Edit::focusOutEvent(QFocusEvent* event) {
+  const ScreenReadersUntold left;
+  QLineEdit::focusOutEvent(event);
 }
 
 void Edit::contextMenuEvent(QContextMenuEvent* event) {

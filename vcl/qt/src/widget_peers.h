@@ -57,6 +57,7 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void showPopup() override;
@@ -89,6 +90,7 @@ class Edit : public QLineEdit, public EditPeer {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
