@@ -14,7 +14,6 @@ LOG_FOLDER receives the run's logs: Orca's debug log, every utterance with its t
 program's output. Exit code 77 where it cannot listen: another Orca of this user is running, and
 Orca would not start.
 """
-import datetime
 import os
 import re
 import shutil
@@ -35,30 +34,25 @@ SKIPPED = 77
 # "never" are not heard at all. A row that a release cannot show names, in "skip", the Qt
 # versions [from, to) and the reason.
 QT_64 = ((6, 0), (6, 8))  # Debian 12: Qt 6.4 and Orca 43
-SELECTION_FIRST = "Orca 43 reads the selection a text field takes with the focus before the focus"
 NO_ANNOUNCEMENT = "Qt 6.4 sends no announcement"
-# Qt 6.8 at times describes a control by an object that it has already deleted; Orca then logs
-# the control as dead and says nothing of it.
-DEAD = "Orca found the program's control dead (Qt described it by an object it had deleted)"
 STEPS = [
     dict(step="start: the focus on the county box", keys=[],
-         hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"],
-         skip=[(*QT_64, SELECTION_FIRST)]),
-    dict(step="Down in the closed county box", keys=["Down"], hears=["臺北市"]),
-    dict(step="Down again", keys=["Down"], hears=["基隆市"]),
-    dict(step="Down again", keys=["Down"], hears=["台北縣"]),
-    dict(step="Up", keys=["Up"], hears=["基隆市"]),
-    dict(step="Up again", keys=["Up"], hears=["臺北市"]),
+         hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"]),
+    dict(step="Down in the closed county box", keys=["Down"], hears=["臺北市"], once=["臺北市"]),
+    dict(step="Down again", keys=["Down"], hears=["基隆市"], once=["基隆市"]),
+    dict(step="Down again", keys=["Down"], hears=["台北縣"], once=["台北縣"]),
+    dict(step="Up", keys=["Up"], hears=["基隆市"], once=["基隆市"]),
+    dict(step="Up again", keys=["Up"], hears=["臺北市"], once=["臺北市"]),
     # Orca 43 names the list and its size, Orca 48 the item the list drops on.
     dict(step="Alt+Down drops the list", keys=["alt+Down"], hears=[("清單", "臺北市")]),
-    dict(step="Down in the dropped list", keys=["Down"], hears=["基隆市"]),
-    dict(step="Up in the dropped list", keys=["Up"], hears=["臺北市"]),
+    dict(step="Down in the dropped list", keys=["Down"], hears=["基隆市"], once=["基隆市"]),
+    dict(step="Up in the dropped list", keys=["Up"], hears=["臺北市"], once=["臺北市"]),
     dict(step="Enter picks and closes", keys=["Return"], hears=["縣市", "臺北市"], once=["臺北市"]),
     dict(step="Tab to the town box", keys=["Tab"],
-         hears=["鄉鎮市區", "請選擇城鎮"], once=["請選擇城鎮"], skip=[(*QT_64, SELECTION_FIRST)]),
-    dict(step="Down in the town box", keys=["Down"], hears=["中正區"]),
-    dict(step="Down again", keys=["Down"], hears=["大同區"]),
-    dict(step="Down again", keys=["Down"], hears=["中山區"]),
+         hears=["鄉鎮市區", "請選擇城鎮"], once=["請選擇城鎮"]),
+    dict(step="Down in the town box", keys=["Down"], hears=["中正區"], once=["中正區"]),
+    dict(step="Down again", keys=["Down"], hears=["大同區"], once=["大同區"]),
+    dict(step="Down again", keys=["Down"], hears=["中山區"], once=["中山區"]),
     dict(step="Tab to the code box", keys=["Tab"],
          hears=["郵遞區號", "選取資料中"], once=["選取資料中"]),
     dict(step="Tab to 確定", keys=["Tab"], hears=["確定"]),
@@ -75,8 +69,7 @@ STEPS = [
     dict(step="Shift+Tab twice to the county box", keys=["shift+Tab", "shift+Tab"],
          hears=["縣市", "臺北市"]),
     dict(step="Down four times to 新竹市", keys=["Down", "Down", "Down", "Down"],
-         hears=["基隆市", "台北縣", "宜蘭縣", "新竹市"],
-         skip=[(*QT_64, "Orca 43 follows the town box's caret when a pick changes its text")]),
+         hears=["基隆市", "台北縣", "宜蘭縣", "新竹市"], once=["基隆市", "台北縣", "宜蘭縣", "新竹市"]),
     dict(step="Tab to the town box, which shows 新竹市", keys=["Tab"],
          hears=["鄉鎮市區", "新竹市"], never=["鄉鎮市區 可編輯組合方塊 鄉鎮市區"]),
 ]
@@ -271,13 +264,13 @@ def press(desktop, listener, keys):
 
 
 def check_capture(desktop, listener):
-    """The capture must hear a plain dialog, so that silence later means silence."""
-    dialog = desktop.start("dialog", ["yad", "--title", DIALOG_TEXT, "--text",
+    """The capture must hear a plain dialog, so that silence later means silence. The dialog stays
+    open: Orca 48 keeps the objects of a closed window as dead by their Python hash, which a later
+    object of the program may reuse, and then says nothing of that object."""
+    desktop.start("dialog", ["yad", "--title", DIALOG_TEXT, "--text",
                                       DIALOG_TEXT, "--button", "確定"])
     listener.wait_for(DIALOG_TEXT, 30)
     heard, cut = listener.take()
-    dialog.terminate()
-    dialog.wait()
     listener.wait_for_quiet()
     listener.take()
     if not any(DIALOG_TEXT in text for text in heard + cut):
@@ -286,20 +279,6 @@ def check_capture(desktop, listener):
         return False
     print(f"The capture hears yad's dialog: {' / '.join(heard)}")
     return True
-
-
-def dead_times(orca_log, since):
-    """When Orca found one of the program's controls dead, from its debug log, whose lines begin
-    with the time of day; the run began at `since`."""
-    found = []
-    with open(orca_log, encoding="utf-8", errors="replace") as log:
-        for line in log:
-            stamp = re.match(r"(\d\d):(\d\d):(\d\d)\.(\d{6}) - ", line)
-            if not stamp or "[DEAD] in quelvar" not in line:
-                continue
-            when = datetime.datetime.combine(since.date(), datetime.time(*map(int, stamp.groups())))
-            found.append(when if when >= since else when + datetime.timedelta(days=1))
-    return found
 
 
 def main():
@@ -329,22 +308,18 @@ def main():
             return 1
         desktop.start("quelvar", [program])
         for row in STEPS:
-            began = datetime.datetime.now()
             press(desktop, listener, row["keys"])
             listener.wait_for_quiet()
             heard, cut = listener.take()
-            results.append((row, began, datetime.datetime.now(), heard, cut))
+            results.append((row, heard, cut))
     finally:
         # Orca writes the rest of its debug log as it ends.
         desktop.stop(logs)
-    dead = dead_times(logs / "orca-debug.log", results[0][1]) if results else []
     failed = skipped = 0
-    for row, began, ended, heard, cut in results:
+    for row, heard, cut in results:
         faults = judge(row, heard)
         reason = next((why for low, high, why in row.get("skip", [])
                        if version and low <= version < high), None)
-        if not reason and any(began <= when <= ended for when in dead):
-            reason = DEAD
         spoken = " / ".join(heard) or "(nothing)"
         if cut:
             spoken += "   [cut off: " + " / ".join(cut) + "]"
