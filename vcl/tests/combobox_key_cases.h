@@ -99,6 +99,11 @@ inline std::vector<Case> Cases() {
       {"AltUpDropsTheListAndPicksNothing", 1, false, {altUp}, {}, true},
       {"AltDownDropsTheListAndPicksNothing", 1, false, {altDown}, {}, true},
       {"F4DropsTheListAndPicksNothing", 1, false, {f4}, {}, true},
+      // The keys after Alt+Down reach the list, not the window's menu.
+      {"AltDownThenDownPicksInTheList", 0, false, {altDown, down}, keelung, true},
+      {"AltDownThenEnterClosesTheList", 0, false, {altDown, enter}, {}, false},
+      {"AltDownThenEscapeClosesTheList", 0, false, {altDown, escape}, {}, false},
+      {"AltDownThenPageDownPicksTheLast", 0, false, {altDown, pageDown}, taipeiCounty, true},
   };
 }
 
