@@ -22,11 +22,16 @@ constexpr TColor clWindowText = kSystemColor | 8;
 
 enum TFormBorderStyle { bsSizeable, bsSingle };
 
+// The character set a font is asked in, numbered as the system numbers them. It decides which
+// face draws a text that the named face has no glyphs for.
+enum class TFontCharset : std::uint8_t { Ansi = 0, Default = 1, ChineseBig5 = 136 };
+
 // A negative height is the character height in pixels; a positive one is in points. Both are at
 // 96 pixels per inch, as the window was designed.
 struct TFontDescription {
   std::string_view Name{};
   int Height = 0;
+  TFontCharset Charset = TFontCharset::Default;  // as the class library's fonts have it
   TColor Color = clWindowText;
   bool Underline = false;
 };

@@ -10,22 +10,35 @@
 
 namespace {
 
-// Local faces for the class library's fonts; Chinese text falls back to the Ming face. Naming
-// them directly spares the font matcher a search for faces that are not there.
-QStringList LocalFaces(std::string_view name) {
-  static const std::map<std::string_view, QStringList> faces = {
-      {"MS Sans Serif", {"DejaVu Sans", "AR PL UMing TW"}},
-      {"MS Serif", {"Liberation Serif", "AR PL UMing TW"}},
-      {"新細明體", {"AR PL UMing TW"}},
+// The Ming face, which draws Chinese on every Linux the program is installed on.
+const QString kChineseFace = QStringLiteral("AR PL UMing TW");
+
+// Local faces for the class library's fonts. Naming them directly spares the font matcher a search
+// for faces that are not there.
+QString LocalFace(std::string_view name) {
+  static const std::map<std::string_view, QString> faces = {
+      {"MS Sans Serif", QStringLiteral("DejaVu Sans")},
+      {"MS Serif", QStringLiteral("Liberation Serif")},
+      {"新細明體", kChineseFace},
   };
   const auto found = faces.find(name);
-  return found == faces.end() ? QStringList{QString::fromUtf8(name)} : found->second;
+  return found == faces.end() ? QString::fromUtf8(name) : found->second;
+}
+
+// The faces a described font draws in, as Windows chooses them: a Big5 font draws everything in a
+// Chinese face; the default set has the named face draw what it can and a Chinese face the
+// Chinese; an ANSI font is the named face alone.
+QStringList FacesOf(const TFontDescription& described) {
+  const QString named = LocalFace(described.Name);
+  if (described.Charset == TFontCharset::Ansi || named == kChineseFace) return {named};
+  if (described.Charset == TFontCharset::ChineseBig5) return {kChineseFace, named};
+  return {named, kChineseFace};
 }
 
 // A described font at a character height in pixels, in the local faces.
 QFont FontOf(const TFontDescription& described, int pixels) {
   QFont font;
-  font.setFamilies(LocalFaces(described.Name));
+  font.setFamilies(FacesOf(described));
   if (pixels > 0) font.setPixelSize(pixels);
   if (described.Underline) font.setUnderline(true);
   return font;
