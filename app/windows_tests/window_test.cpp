@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -106,8 +108,68 @@ TEST_F(WindowTest, ActivatedWhileMinimisedItLeavesTheFocusAlone) {
 TEST_F(WindowTest, ChineseTextsGetAFaceWithChinese) {
   EXPECT_EQ(CharacterSetOf(HandleOf(*form.Button1)), CHINESEBIG5_CHARSET)
       << "no Ming face: install fonts-arphic-uming";
-  EXPECT_EQ(CharacterSetOf(HandleOf(*form.ComboBox1)), CHINESEBIG5_CHARSET)
-      << "no face with Chinese: install fonts-arphic-uming";
+}
+
+// What a control draws its text in now: the face the system found for its font, that face's
+// pitch and family, and whether it has a glyph of its own for every character of the text.
+struct DrawnIn {
+  std::wstring face;
+  BYTE family;
+  bool glyphs;
+};
+
+DrawnIn DrawnInOf(const TControl& control) {
+  const HWND window = HandleOf(control);
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), int(text.size())));
+  const HDC context = GetDC(window);
+  const HGDIOBJ old = SelectObject(context, HGDIOBJ(SendMessageW(window, WM_GETFONT, 0, 0)));
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(context, LF_FACESIZE, face);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(context, &metrics);
+  std::vector<WORD> glyphs(text.size());
+  GetGlyphIndicesW(context, text.c_str(), int(text.size()), glyphs.data(),
+                   GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(context, old);
+  ReleaseDC(window, context);
+  return {face, BYTE(metrics.tmPitchAndFamily & 0xF0),
+          std::ranges::find(glyphs, WORD(0xFFFF)) == glyphs.end()};
+}
+
+// Each text is drawn in glyphs, not in the boxes of a face without them: "MS Sans Serif" has no
+// Chinese, and the system's Traditional Chinese face draws what it lacks. The code, in digits, is
+// drawn in the described face itself.
+TEST_F(WindowTest, EachTextIsDrawnInAFaceThatHasItsGlyphs) {
+  const auto expectGlyphs = [this] {
+    for (const TControl* control : std::initializer_list<const TControl*>{
+             form.ComboBox1, form.ComboBox2, form.Edit1, form.Button1, form.Button2, form.Label1}) {
+      SCOPED_TRACE(control->Name);
+      EXPECT_TRUE(DrawnInOf(*control).glyphs) << "no face with Chinese: install fonts-arphic-uming";
+    }
+  };
+  expectGlyphs();
+  driver::ClickItem(*form.ComboBox1, RowOf(*form.ComboBox1, "臺北市"));
+  driver::ClickItem(*form.ComboBox2, RowOf(*form.ComboBox2, "中山區"));
+  driver::Click(*form.Button1);
+  ASSERT_EQ(form.Edit1->Text(), "104");
+  expectGlyphs();
+  EXPECT_EQ(DrawnInOf(*form.Edit1).face, L"MS Sans Serif");
+}
+
+// Where the system has no "MS Serif" (Wine), the label takes the nearest face of its family, a
+// serif face, and its caption ends inside the window as designed.
+TEST_F(WindowTest, LabelIsDrawnInASerifFaceAndEndsInsideTheWindow) {
+  const DrawnIn label = DrawnInOf(*form.Label1);
+  if (label.face != L"MS Serif") {
+    EXPECT_EQ(label.family, FF_ROMAN) << "drawn in " << label.face;
+  }
+  RECT shown{};
+  GetWindowRect(HandleOf(*form.Label1), &shown);
+  MapWindowPoints(nullptr, HandleOf(form), reinterpret_cast<POINT*>(&shown), 2);
+  RECT client{};
+  GetClientRect(HandleOf(form), &client);
+  EXPECT_LE(shown.right, client.right);
 }
 
 // The system's own texts in the window (the edit fields' menu, message boxes) come in the window's

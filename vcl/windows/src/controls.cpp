@@ -3,7 +3,9 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "accessibility.h"
 #include "vcl/windows/handles.h"
@@ -108,6 +110,7 @@ std::string Control::WindowText() const {
 
 void Control::ShowWindowText(std::string_view text) {
   SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+  ShownTextChanged();
 }
 
 LRESULT Control::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -118,12 +121,49 @@ LRESULT Control::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The font goes first: a control that sizes itself by its font does so once, before it is moved.
-void Control::Place(const Bounds& bounds, HFONT font) {
-  SetFont(font);
+void Control::Place(const Bounds& bounds, const ControlFonts& fonts) {
+  UseFonts(fonts);
   Move(bounds);
 }
 
-void Control::SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE); }
+HFONT Control::UseFonts(const ControlFonts& fonts) {
+  fonts_ = fonts;
+  drawnIn_ = FontFor(ShownText());
+  SendMessageW(handle_, WM_SETFONT, WPARAM(drawnIn_), TRUE);
+  return drawnIn_;
+}
+
+std::wstring Control::ShownText() const { return Utf16(WindowText()); }
+
+void Control::ShownTextChanged() {
+  if (fonts_.described == nullptr) return;  // not laid out yet
+  const HFONT font = FontFor(ShownText());
+  if (font == drawnIn_) return;
+  drawnIn_ = font;
+  SendMessageW(handle_, WM_SETFONT, WPARAM(font), TRUE);
+  FontChanged();
+}
+
+namespace {
+
+// Whether the font has a glyph of its own for every character of the text.
+bool HasGlyphs(HFONT font, const std::wstring& text) {
+  if (text.empty()) return true;
+  const HDC context = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(context, font);
+  std::vector<WORD> glyphs(text.size());
+  const DWORD found = GetGlyphIndicesW(context, text.c_str(), int(text.size()), glyphs.data(),
+                                       GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(context, old);
+  ReleaseDC(nullptr, context);
+  return found != GDI_ERROR && std::ranges::find(glyphs, WORD(0xFFFF)) == glyphs.end();
+}
+
+}  // namespace
+
+HFONT Control::FontFor(const std::wstring& text) const {
+  return HasGlyphs(fonts_.described, text) ? fonts_.described : fonts_.chinese;
+}
 
 void Control::Move(const Bounds& bounds) {
   SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,

@@ -53,30 +53,33 @@ void RegisterFormClass() {
 
 struct Face {
   std::wstring name;
-  BYTE characterSet;
+  BYTE pitchAndFamily;
 };
 
 // The faces the description names, by names that every system knows ("新細明體" is PMingLiU's
-// name on a Traditional Chinese system only), in the character set their texts are drawn in. The
-// window was made for Traditional Chinese Windows, where a font's default character set is Big5:
-// the Chinese texts of a face without Chinese, such as "MS Sans Serif", come in the system's Big5
-// face of the same height. "MS Serif" writes only Latin text here.
-Face FaceFor(const std::string& name) {
-  if (name == "新細明體") return {L"PMingLiU", CHINESEBIG5_CHARSET};
-  if (name == "MS Serif") return {Utf16(name), DEFAULT_CHARSET};
-  return {Utf16(name), CHINESEBIG5_CHARSET};
+// name on a Traditional Chinese system only), with their pitch and family, by which the system
+// takes the nearest face where the named one is missing (Wine has no "MS Serif").
+Face FaceFor(std::string_view name) {
+  if (name == "新細明體") return {L"PMingLiU", VARIABLE_PITCH | FF_ROMAN};
+  if (name == "MS Serif") return {Utf16(name), VARIABLE_PITCH | FF_ROMAN};
+  if (name == "MS Sans Serif") return {Utf16(name), VARIABLE_PITCH | FF_SWISS};
+  return {Utf16(name), DEFAULT_PITCH | FF_DONTCARE};
 }
 
-enum class Use { Drawing, Measuring };
+static_assert(BYTE(TFontCharset::Ansi) == ANSI_CHARSET &&
+              BYTE(TFontCharset::Default) == DEFAULT_CHARSET &&
+              BYTE(TFontCharset::ChineseBig5) == CHINESEBIG5_CHARSET);
 
-// The font at a character height in pixels. The text-height rule measures the face the
-// description names, in its own character set.
-HFONT MakeFont(const TFontDescription& font, int pixels, Use use = Use::Drawing) {
-  Face face = FaceFor(std::string(font.Name));
-  if (use == Use::Measuring) face.characterSet = DEFAULT_CHARSET;
-  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE, face.characterSet,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, face.name.c_str());
+// The font at a character height in pixels, in the described character set or another.
+HFONT MakeFont(const TFontDescription& font, int pixels, TFontCharset charset) {
+  const Face face = FaceFor(font.Name);
+  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE, BYTE(charset),
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, face.pitchAndFamily,
+                     face.name.c_str());
+}
+
+HFONT MakeFont(const TFontDescription& font, int pixels) {
+  return MakeFont(font, pixels, font.Charset);
 }
 
 // The form a window belongs to, or null for windows of no form (such as a dropped list).
@@ -163,7 +166,7 @@ void Form::ScreenReaderAsked() {
 }
 
 int Form::TextHeight(const TFontDescription& font, int pixels) const {
-  const HFONT measuring = MakeFont(font, pixels, Use::Measuring);
+  const HFONT measuring = MakeFont(font, pixels);
   const int height = TextHeightOf(handle_, measuring);
   DeleteObject(measuring);
   return height;
@@ -181,31 +184,33 @@ SIZE Form::OuterSize(UINT dpi, const FormLayout& layout) const {
 // Places and sizes everything as the form lays itself out for the given pixels per inch.
 void Form::Layout(UINT dpi) {
   const FormLayout layout = owner_.LayoutAt(int(dpi));
-  // Controls written in the same face at the same height share one font: each new font costs
-  // the system a search. The form's comes first.
+  // Controls written in the same font share it: each new font costs the system a search. The
+  // form's comes first.
   struct Made {
-    std::string_view name;
+    TFontDescription font;
     int pixels;
-    bool underline;
-    HFONT font;
+    ControlFonts fonts;
   };
-  std::vector<Made> made{
-      {font_.Name, layout.fontPixels, font_.Underline,
-       MakeFont(TFontDescription{.Name = font_.Name, .Underline = font_.Underline},
-                layout.fontPixels)}};
-  for (const ControlPlace& place : layout.controls) {
-    const auto found = std::ranges::find_if(made, [&place](const Made& font) {
-      return font.name == place.font.Name && font.pixels == place.fontPixels &&
-             font.underline == place.font.Underline;
+  std::vector<Made> made;
+  const auto fontsFor = [&made](const TFontDescription& font, int pixels) {
+    const auto found = std::ranges::find_if(made, [&](const Made& each) {
+      return each.font.Name == font.Name && each.font.Charset == font.Charset &&
+             each.font.Underline == font.Underline && each.pixels == pixels;
     });
-    const auto index = std::size_t(found - made.begin());
-    if (found == made.end())
-      made.push_back({place.font.Name, place.fontPixels, place.font.Underline,
-                      MakeFont(place.font, place.fontPixels)});
-    dynamic_cast<Control&>(*place.peer).Place(place.bounds, made[index].font);
-  }
-  std::vector<HFONT> fonts(made.size());
-  std::ranges::transform(made, fonts.begin(), &Made::font);
+    if (found != made.end()) return found->fonts;
+    const ControlFonts fonts{MakeFont(font, pixels),
+                             MakeFont(font, pixels, TFontCharset::ChineseBig5)};
+    made.push_back({font, pixels, fonts});
+    return fonts;
+  };
+  const TFontDescription formFont{
+      .Name = font_.Name, .Charset = font_.Charset, .Underline = font_.Underline};
+  fontsFor(formFont, layout.fontPixels);
+  for (const ControlPlace& place : layout.controls)
+    dynamic_cast<Control&>(*place.peer).Place(place.bounds, fontsFor(place.font, place.fontPixels));
+  std::vector<HFONT> fonts;
+  for (const Made& each : made)
+    fonts.insert(fonts.end(), {each.fonts.described, each.fonts.chinese});
   for (const HFONT old : std::exchange(fonts_, std::move(fonts))) DeleteObject(old);
 
   const SIZE outer = OuterSize(dpi, layout);

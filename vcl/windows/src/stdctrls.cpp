@@ -88,10 +88,24 @@ void ComboBox::ShowText(std::string_view text) {
 void ComboBox::ClearItems() {
   for (auto count = SendMessageW(Handle(), CB_GETCOUNT, 0, 0); count > 0; --count)
     SendQuietly(CB_DELETESTRING, WPARAM(count - 1));
+  ShownTextChanged();
+}
+
+// The list is drawn in the box's font too.
+std::wstring ComboBox::ShownText() const {
+  std::wstring shown = Control::ShownText();
+  const auto count = SendMessageW(Handle(), CB_GETCOUNT, 0, 0);
+  for (LRESULT item = 0; item < count; ++item) {
+    std::wstring text(SendMessageW(Handle(), CB_GETLBTEXTLEN, item, 0) + 1, L'\0');
+    text.resize(SendMessageW(Handle(), CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data())));
+    shown += text;
+  }
+  return shown;
 }
 
 bool ComboBox::AddItem(std::string_view text) {
   const LRESULT added = SendQuietly(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
+  ShownTextChanged();
   return added != CB_ERR && added != CB_ERRSPACE;
 }
 
@@ -118,20 +132,26 @@ bool ComboBox::DroppedDown() const {
 
 // The described height is the closed box's; the system makes it from the edit field's height,
 // and takes the window's height as that of the box with its list dropped.
-void ComboBox::Place(const Bounds& bounds, HFONT font) {
-  SetFont(font);
-  closedHeight_ = bounds.height;
+void ComboBox::Place(const Bounds& bounds, const ControlFonts& fonts) {
+  placed_ = bounds;
+  UseFonts(fonts);
+  Fit();
+}
+
+void ComboBox::FontChanged() { Fit(); }
+
+void ComboBox::Fit() {
   RECT shown;
   GetWindowRect(Handle(), &shown);
   const auto field = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
   SendMessageW(Handle(), CB_SETITEMHEIGHT, WPARAM(-1),
-               field + closedHeight_ - (shown.bottom - shown.top));
-  Move({bounds.left, bounds.top, bounds.width, DroppedHeight()});
+               field + placed_.height - (shown.bottom - shown.top));
+  Move({placed_.left, placed_.top, placed_.width, DroppedHeight()});
 }
 
 int ComboBox::DroppedHeight() const {
   const auto row = int(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
-  return closedHeight_ + rows_ * row + 2;
+  return placed_.height + rows_ * row + 2;
 }
 
 void ComboBox::SizeList() {
@@ -242,8 +262,8 @@ void Label::Describe(const TControlDescription& described) { DescribeControl(des
 
 void Label::ShowText(std::string_view text) { ShowWindowText(text); }
 
-void Label::Place(const Bounds& bounds, HFONT font) {
-  SetFont(font);
+void Label::Place(const Bounds& bounds, const ControlFonts& fonts) {
+  const HFONT font = UseFonts(fonts);
   const std::wstring caption = Utf16(Text());
   const HDC context = GetDC(Handle());
   const HGDIOBJ old = SelectObject(context, font);

@@ -22,13 +22,23 @@ struct DesignedFont {
   explicit DesignedFont(const TFontDescription& described)
       : Name(described.Name),
         Height(described.Height),
+        Charset(described.Charset),
         Color(described.Color),
         Underline(described.Underline) {}
 
   std::string Name;
   int Height = 0;
+  TFontCharset Charset = TFontCharset::Default;
   TColor Color = clWindowText;
   bool Underline = false;
+};
+
+// A control's font, and the same in the system's Traditional Chinese face for a text that the
+// font has no glyph for (Chinese in "MS Sans Serif", a face without Chinese, on a system that does
+// not associate a Chinese face with it).
+struct ControlFonts {
+  HFONT described = nullptr;
+  HFONT chinese = nullptr;
 };
 
 // One of the system's controls, a child window of its form, which lays it out and passes it the
@@ -50,8 +60,8 @@ class Control {
   // system knows of it. Done once a screen reader first asks the window about itself.
   virtual void Annotate() const;
 
-  // Puts the control where the form's layout says, in the given font.
-  virtual void Place(const Bounds& bounds, HFONT font);
+  // Puts the control where the form's layout says, in the given fonts.
+  virtual void Place(const Bounds& bounds, const ControlFonts& fonts);
   // The system's colour the control is filled with.
   virtual int Background() const { return COLOR_BTNFACE; }
   // A notification the control sent its form (WM_COMMAND).
@@ -66,7 +76,14 @@ class Control {
   Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
   // Has the form hear when a screen reader asks one of the control's own windows about itself.
   void WatchForScreenReaders(HWND part) const;
-  void SetFont(HFONT font);
+  // Takes on the fonts and draws in the one that has glyphs for what the control shows; returns it.
+  HFONT UseFonts(const ControlFonts& fonts);
+  // What the control shows, whose glyphs its font must have.
+  virtual std::wstring ShownText() const;
+  // Draws in the other font where what the control shows now needs it.
+  void ShownTextChanged();
+  // The control now draws in its other font.
+  virtual void FontChanged() {}
   void Move(const Bounds& bounds);
 
   // What every control takes on from its description: its font, and names for screen readers.
@@ -80,8 +97,12 @@ class Control {
   bool ProgramChanging() const { return programChanging_; }
 
  private:
+  HFONT FontFor(const std::wstring& text) const;
+
   Form& form_;
   HWND handle_;
+  ControlFonts fonts_;
+  HFONT drawnIn_ = nullptr;
   bool programChanging_ = false;
 };
 
@@ -144,12 +165,16 @@ class ComboBox : public ComboBoxPeer, public Control {
   bool DroppedDown() const;
 
   int Background() const override { return COLOR_WINDOW; }
-  void Place(const Bounds& bounds, HFONT font) override;
+  void Place(const Bounds& bounds, const ControlFonts& fonts) override;
+  std::wstring ShownText() const override;
+  void FontChanged() override;
   void Notify(WORD code) override;
   void Settled() override;
   bool TakeInput(const MSG& message) override;
 
  private:
+  // Sizes the box to its place, as the system makes its height from its font.
+  void Fit();
   int DroppedHeight() const;
   void SizeList();
 
@@ -158,7 +183,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   HWND list_;            // the list, dropped or not
   int rows_ = 1;         // the rows the dropped list shows
   bool closed_ = false;  // the list has closed since the box last settled
-  int closedHeight_ = 0;
+  Bounds placed_;        // with the closed box's height
 };
 
 // The system's single-line edit box.
@@ -201,7 +226,7 @@ class Label : public ControlPeer, public Control {
   std::string Text() const override { return WindowText(); }
   void ShowText(std::string_view text) override;
 
-  void Place(const Bounds& bounds, HFONT font) override;
+  void Place(const Bounds& bounds, const ControlFonts& fonts) override;
 };
 
 // Gives a message to the form it is for, as the message loop does: the user's input goes to the
