@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 #include <ostream>
@@ -137,6 +138,15 @@ DrawnIn DrawnInOf(const TControl& control) {
           std::ranges::find(glyphs, WORD(0xFFFF)) == glyphs.end()};
 }
 
+// Has the window laid out for a screen of the given pixels per inch, as the system tells it when
+// the window moves to one.
+void MoveToAScreenAt(const TForm& form, int dpi) {
+  RECT suggested{0, 0, 400, 200};
+  SendMessageW(HandleOf(form), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+}
+
+constexpr int kScreenDpis[] = {96, 120, 144, 192};
+
 // Each text is drawn in glyphs, not in the boxes of a face without them: "MS Sans Serif" has no
 // Chinese, and the system's Traditional Chinese face draws what it lacks. The code, in digits, is
 // drawn in the described face itself.
@@ -148,7 +158,12 @@ TEST_F(WindowTest, EachTextIsDrawnInAFaceThatHasItsGlyphs) {
       EXPECT_TRUE(DrawnInOf(*control).glyphs) << "no face with Chinese: install fonts-arphic-uming";
     }
   };
-  expectGlyphs();
+  for (const int dpi : kScreenDpis) {
+    SCOPED_TRACE(dpi);
+    MoveToAScreenAt(form, dpi);
+    expectGlyphs();
+  }
+  MoveToAScreenAt(form, 96);
   driver::ClickItem(*form.ComboBox1, RowOf(*form.ComboBox1, "臺北市"));
   driver::ClickItem(*form.ComboBox2, RowOf(*form.ComboBox2, "中山區"));
   driver::Click(*form.Button1);
@@ -158,18 +173,29 @@ TEST_F(WindowTest, EachTextIsDrawnInAFaceThatHasItsGlyphs) {
 }
 
 // Where the system has no "MS Serif" (Wine), the label takes the nearest face of its family, a
-// serif face, and its caption ends inside the window as designed.
+// serif face, and its caption ends inside the window as designed, on a screen of any scale.
 TEST_F(WindowTest, LabelIsDrawnInASerifFaceAndEndsInsideTheWindow) {
-  const DrawnIn label = DrawnInOf(*form.Label1);
-  if (label.face != L"MS Serif") {
-    EXPECT_EQ(label.family, FF_ROMAN) << "drawn in " << label.face;
+  for (const int dpi : kScreenDpis) {
+    SCOPED_TRACE(dpi);
+    MoveToAScreenAt(form, dpi);
+    const DrawnIn label = DrawnInOf(*form.Label1);
+    if (label.face != L"MS Serif") {
+      EXPECT_EQ(label.family, FF_ROMAN) << "drawn in " << label.face;
+    }
+    RECT shown{};
+    GetWindowRect(HandleOf(*form.Label1), &shown);
+    MapWindowPoints(nullptr, HandleOf(form), reinterpret_cast<POINT*>(&shown), 2);
+    RECT client{};
+    GetClientRect(HandleOf(form), &client);
+    EXPECT_LE(shown.right, client.right);
   }
-  RECT shown{};
-  GetWindowRect(HandleOf(*form.Label1), &shown);
-  MapWindowPoints(nullptr, HandleOf(form), reinterpret_cast<POINT*>(&shown), 2);
-  RECT client{};
-  GetClientRect(HandleOf(form), &client);
-  EXPECT_LE(shown.right, client.right);
+}
+
+// A run as on another Windows is one: the system's code page is the one the run asked for.
+TEST_F(WindowTest, RunsInTheCodePageAsked) {
+  const char* asked = std::getenv("QUELVAR_CODE_PAGE");
+  if (asked == nullptr) GTEST_SKIP() << "the run asked for no code page (QUELVAR_CODE_PAGE)";
+  EXPECT_EQ(GetACP(), UINT(std::stoul(asked)));
 }
 
 // The system's own texts in the window (the edit fields' menu, message boxes) come in the window's
