@@ -105,7 +105,8 @@ std::wstring ComboBox::ShownText() const {
 
 bool ComboBox::AddItem(std::string_view text) {
   const LRESULT added = SendQuietly(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
-  ShownTextChanged();
+  // Once in the Chinese face, a further item keeps the box there.
+  if (!DrawsInChineseFace()) ShownTextChanged();
   return added != CB_ERR && added != CB_ERRSPACE;
 }
 
