@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as its description says, read back from the platform: nothing in the description is
 // lost on its way to the screen.
+#include <algorithm>
 #include <string>
 
 #include "driver.h"
@@ -56,6 +57,20 @@ TEST_F(WindowTest, ShowsEveryControlAsDescribed) {
 
 // In the platform's default theme; a dark theme and high contrast have tests of their own.
 TEST_F(WindowTest, EveryTextReadsAgainstWhatIsBehindIt) { ExpectEveryTextReadable(form); }
+
+// The label's caption, its last dot and the underline under its last blank, ends inside the
+// window, measured on what the window shows: the caption's colour reaches no pixel of the client
+// area's last column. In a face wider than designed, the caption runs off the window's edge.
+TEST_F(WindowTest, LabelCaptionEndsInsideTheWindow) {
+  const driver::Screenshot shot = driver::ScreenshotOf(form);
+  const driver::ControlShown label = driver::ShownOf(form, "Label1");
+  int right = -1;
+  for (int y = std::max(label.top, 0); y < std::min(label.top + label.height, shot.height); ++y)
+    for (int x = std::max(label.left, 0); x < shot.width; ++x)
+      if (shot.At(x, y) == label.color) right = std::max(right, x);
+  ASSERT_GE(right, 0) << "no pixel of the caption's colour";
+  EXPECT_LT(right, shot.width - 1) << "the caption reaches the window's edge";
+}
 
 // Each box by what it holds, never by what it shows or by the label; a label or a button by its
 // caption.
