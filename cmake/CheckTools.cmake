@@ -24,3 +24,19 @@ function(quelvar_find_check_qt_plugin variable type name)
             NO_DEFAULT_PATH)
   quelvar_report_check_tool(${variable} "Qt's ${type} plugin ${name}")
 endfunction()
+
+# What scripts/with-zh-tw-locale.sh needs to make the zh_TW locale for a run: localedef and the
+# locale's source. ZH_TW_LOCALE is true where both are found.
+function(quelvar_find_zh_tw_locale)
+  quelvar_find_check_tool(LOCALEDEF localedef)
+  # On the build machine: a cross build would look for files in the target's tree.
+  if(EXISTS /usr/share/i18n/locales/zh_TW)
+    set(source /usr/share/i18n/locales/zh_TW)
+  endif()
+  quelvar_report_check_tool(source "the zh_TW locale's source (package locales)")
+  if(LOCALEDEF AND source)
+    set(ZH_TW_LOCALE TRUE PARENT_SCOPE)
+  else()
+    set(ZH_TW_LOCALE FALSE PARENT_SCOPE)
+  endif()
+endfunction()

@@ -9,7 +9,7 @@ bus), a window manager, a speech-dispatcher whose only voice writes each utteran
 desktop in Chinese (Taiwan). A step's keys are pressed once everything said before has been
 heard to its end; an utterance cut off by the next one was not heard.
 
-    listen.py PROGRAM LOG_FOLDER
+    with-zh-tw-locale.sh listen.py PROGRAM LOG_FOLDER
 LOG_FOLDER receives the run's logs: Orca's debug log, every utterance with its time, each
 program's output. Exit code 77 where it cannot listen: another Orca of this user is running, and
 Orca would not start.
@@ -89,12 +89,8 @@ class Desktop:
         self.heard_log.touch()
         home = self.folder / "home"
         runtime = self.folder / "run"
-        locales = self.folder / "locales"
-        for folder in (home, runtime, locales):
+        for folder in (home, runtime):
             folder.mkdir(mode=0o700)
-        # The locale is made here, so that the test needs no change to the machine's locales.
-        subprocess.run(["localedef", "-i", "zh_TW", "-f", "UTF-8", str(locales / "zh_TW.UTF-8")],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": str(home),
@@ -103,8 +99,9 @@ class Desktop:
             "XDG_DATA_HOME": str(home / ".local/share"),
             "XDG_CACHE_HOME": str(home / ".cache"),
             "GSETTINGS_BACKEND": "memory",
-            "LOCPATH": str(locales),
-            "LANG": "zh_TW.UTF-8",
+            # The desktop in Chinese, as scripts/with-zh-tw-locale.sh makes it for the run.
+            "LOCPATH": os.environ["LOCPATH"],
+            "LANG": os.environ["LANG"],
             "QUELVAR_SPEECH_LOG": str(self.heard_log),
             "SPEECHD_ADDRESS": f"unix_socket:{self.folder / 'speech.sock'}",
         }
@@ -167,8 +164,7 @@ class Desktop:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
         shutil.rmtree(logs, ignore_errors=True)
-        shutil.copytree(self.folder, logs, ignore=shutil.ignore_patterns("*.sock", "run", "locales",
-                                                                         "home"))
+        shutil.copytree(self.folder, logs, ignore=shutil.ignore_patterns("*.sock", "run", "home"))
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
