@@ -120,8 +120,3 @@ void TellScreenReadersOfPick([[maybe_unused]] QComboBox& box) {
   QAccessible::updateAccessibility(&pick);
 #endif
 }
-
-ScreenReadersUntold::ScreenReadersUntold()
-    : told_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
-
-ScreenReadersUntold::~ScreenReadersUntold() { QAccessible::installUpdateHandler(told_); }

@@ -9,15 +9,3 @@ void NameComboBoxesForScreenReaders();
 class QComboBox;
 // Tells screen readers the text that a pick in the closed box shows.
 void TellScreenReadersOfPick(QComboBox& box);
-
-// Keeps from screen readers, while it lives, what the program's controls tell them.
-class ScreenReadersUntold {
- public:
-  ScreenReadersUntold();
-  ~ScreenReadersUntold();
-  ScreenReadersUntold(const ScreenReadersUntold&) = delete;
-  ScreenReadersUntold& operator=(const ScreenReadersUntold&) = delete;
-
- private:
-  void (*told_)(class QAccessibleEvent*);
-};

@@ -15,6 +15,7 @@
 
 #include "named_box.h"
 #include "qt_texts.h"
+#include "screen_readers_untold.h"
 #include "vcl/combobox_keys.h"
 #include "widget_peers.h"
 

@@ -84,9 +84,7 @@ class Control {
   void ShownTextChanged();
   // The control now draws in its other font.
   virtual void FontChanged() {}
-  bool DrawsInChineseFace() const {
-    return drawnIn_ == fonts_.chinese && drawnIn_ != fonts_.described;
-  }
+  bool DrawsInChineseFace() const { return drawnIn_ == fonts_.chinese; }
   void Move(const Bounds& bounds);
 
   // What every control takes on from its description: its font, and names for screen readers.
