@@ -13,7 +13,7 @@ program="
 checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream appstream-compose
-  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xdotool
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine fonts-wqy-microhei xdotool
   wixl msitools qt6-gtk-platformtheme librsvg2-common
   orca speech-dispatcher dbus openbox yad locales
 "

@@ -21,6 +21,16 @@ add_fonts() {
   fi
 }
 
+# Windows draws the Chinese that a face lacks in its own Traditional Chinese face, "Microsoft
+# JhengHei", whose blanks are narrow; WenQuanYi Micro Hei (fonts-wqy-microhei) stands for it.
+stand_in_chinese_face() {
+  if [ ! -e "$WINEPREFIX/.chinese-face" ] && fc-list -q 'WenQuanYi Micro Hei'; then
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v 'Microsoft JhengHei' /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+    touch "$WINEPREFIX/.chinese-face"
+  fi
+}
+
 # Without a window manager on the display, Wine would wait two seconds for one each time a window
 # with a caption is hidden; it draws and places such windows itself instead.
 unmanage() {
@@ -37,6 +47,7 @@ copy_template() {
   key=$({
     wine --version
     ls -l /usr/share/wine/fonts 2>/dev/null || true
+    fc-list -q 'WenQuanYi Micro Hei' && echo 'WenQuanYi Micro Hei'
     cat "$0"
   } | cksum | cut -d' ' -f1)
   template="$QUELVAR_WINE_TEMPLATE/$key"
@@ -48,6 +59,7 @@ copy_template() {
       WINEPREFIX=$new
       export WINEPREFIX
       add_fonts
+      stand_in_chinese_face
       unmanage
       wineserver -w
       # Another run may have made it meanwhile; its copy stands.
@@ -70,6 +82,7 @@ if [ -n "${QUELVAR_WINE_TEMPLATE:-}" ] &&
   copy_template
 fi
 add_fonts
+stand_in_chinese_face
 [ -z "${DISPLAY:-}" ] || unmanage
 code=0
 wine "$@" || code=$?

@@ -72,6 +72,8 @@ TEST_F(WindowTest, LabelCaptionEndsInsideTheWindow) {
   EXPECT_LT(right, shot.width - 1) << "the caption reaches the window's edge";
 }
 
+TEST_F(WindowTest, CodeBoxShowsItsFirstTextWholeInChineseGlyphs) { ExpectFirstCodeTextWhole(form); }
+
 // Each box by what it holds, never by what it shows or by the label; a label or a button by its
 // caption.
 TEST_F(WindowTest, ScreenReadersHearTheDescribedNames) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <vector>
 
 #include "driver.h"
 #include "form1_description.h"
@@ -38,6 +39,15 @@ int RowOf(const TComboBox& box, std::string_view text) {
 
 namespace {
 
+// The colour that most pixels of a part of the screenshot show: what is behind the text there.
+TColor BackgroundOf(const driver::Screenshot& shot, int left, int top, int right, int bottom) {
+  std::map<TColor, int> counts;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) ++counts[shot.At(x, y)];
+  return std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })
+      ->first;
+}
+
 // How far the text of the described control stands out from what is drawn behind it, as a
 // contrast ratio: the colour that most of the control's inside has, against the colour of its
 // pixels that stands out most from it. The inside leaves out a control's frame and a drop-down
@@ -53,15 +63,12 @@ double ShownContrastOf(const TForm1& form, const TControlDescription& control) {
   const int top = std::max(shown.top + frame, 0);
   const int right = std::min(shown.left + shown.width - frame - button, shot.width);
   const int bottom = std::min(shown.top + shown.height - frame, shot.height);
-  std::map<TColor, int> counts;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) ++counts[shot.At(x, y)];
-  if (counts.empty()) return 0;
-  const TColor background =
-      std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+  if (left >= right || top >= bottom) return 0;
+  const TColor background = BackgroundOf(shot, left, top, right, bottom);
   double most = 1;
-  for (const auto& [color, count] : counts)
-    most = std::max(most, vcl::ContrastRatio(color, background));
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      most = std::max(most, vcl::ContrastRatio(shot.At(x, y), background));
   return most;
 }
 
@@ -74,6 +81,46 @@ void ExpectEveryTextReadable(TForm1& form) {
     SCOPED_TRACE(std::string(row.Name));
     EXPECT_GE(ShownContrastOf(form, row), vcl::kReadableContrast);
   }
+}
+
+void ExpectFirstCodeTextWhole(const TForm1& form) {
+  const driver::Screenshot shot = driver::ScreenshotOf(form);
+  const driver::ControlShown box = driver::ShownOf(form, "Edit1");
+  ASSERT_EQ(box.text, "      郵遞區號");
+  // The rows inside the box's frame.
+  const int top = box.top + 3;
+  const int bottom = box.top + box.height - 3;
+  const TColor background = BackgroundOf(shot, box.textLeft, top, box.textRight, bottom);
+  const auto ink = [&](int x, int y) { return shot.At(x, y) != background; };
+  int left = box.textRight;
+  int right = -1;
+  int high = bottom;
+  int low = -1;
+  for (int y = top; y < bottom; ++y)
+    for (int x = box.textLeft; x < box.textRight; ++x)
+      if (ink(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        high = std::min(high, y);
+        low = std::max(low, y);
+      }
+  ASSERT_GE(right, 0) << "the box shows no text";
+  EXPECT_LT(right, box.textRight - 1)
+      << "the text runs to the edge of the part that draws it: it is cut (under Wine, install "
+         "fonts-wqy-microhei, the stand-in for Windows' Chinese face)";
+  const int width = right - left + 1;
+  const int height = low - high + 1;
+  EXPECT_GE(width, 3 * height) << "not four full-width characters: " << width << " by " << height;
+  // Each character's cell, as the columns of ink it shows.
+  const int cell = width / 4;
+  std::vector<std::vector<bool>> cells(4);
+  for (int each = 0; each < 4; ++each)
+    for (int x = left + each * cell; x < left + (each + 1) * cell; ++x)
+      for (int y = high; y <= low; ++y) cells[each].push_back(ink(x, y));
+  for (int one = 0; one < 4; ++one)
+    for (int other = one + 1; other < 4; ++other)
+      EXPECT_NE(cells[one], cells[other])
+          << "characters " << one << " and " << other << " look alike";
 }
 
 void WindowTest::SetUp() {

@@ -33,6 +33,12 @@ int RowOf(const TComboBox& box, std::string_view text);
 // the focus to 結束: a selection is drawn in the theme's own colours.
 void ExpectEveryTextReadable(TForm1& form);
 
+// Expects the code box's first text, six blanks and 郵遞區號, to lie whole in the part of the
+// box that draws it, in four full-width Chinese glyphs, measured on what the window shows. A text
+// too wide is cut at that part's last column, so its ink reaches that column; a face without
+// Chinese draws four boxes alike, or narrower signs.
+void ExpectFirstCodeTextWhole(const TForm1& form);
+
 // A shown and active main window, with the error box replaced by a record of its messages.
 class WindowTest : public testing::Test {
  protected:

@@ -172,6 +172,14 @@ TEST_F(WindowTest, EachTextIsDrawnInAFaceThatHasItsGlyphs) {
   EXPECT_EQ(DrawnInOf(*form.Edit1).face, L"MS Sans Serif");
 }
 
+TEST_F(WindowTest, FirstCodeTextIsWholeOnAScreenOfAnyScale) {
+  for (const int dpi : kScreenDpis) {
+    SCOPED_TRACE(dpi);
+    MoveToAScreenAt(form, dpi);
+    ExpectFirstCodeTextWhole(form);
+  }
+}
+
 // Where the system has no "MS Serif" (Wine), the label takes the nearest face of its family, a
 // serif face, and its caption ends inside the window as designed, on a screen of any scale.
 TEST_F(WindowTest, LabelIsDrawnInASerifFaceAndEndsInsideTheWindow) {

@@ -132,7 +132,8 @@ int TextHeightOf(const TForm& form);
 
 // What the platform shows of the control that the form's description names: its place and size
 // in the client area, its font's character height in pixels, whether it is underlined, the
-// colour it draws its text in (0x00BBGGRR), its text, and whether the user can change it.
+// colour it draws its text in (0x00BBGGRR), its text, whether the user can change it, and the
+// columns of the client area that its text is drawn in, past which the text is cut.
 struct ControlShown {
   int left;
   int top;
@@ -143,6 +144,8 @@ struct ControlShown {
   TColor color;
   std::string text;
   bool readOnly;
+  int textLeft;
+  int textRight;
 };
 ControlShown ShownOf(const TForm& form, std::string_view name);
 // A colour as the platform draws it: the theme's for a system colour.

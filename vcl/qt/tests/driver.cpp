@@ -12,7 +12,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringListModel>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
 #include <utility>
@@ -317,8 +319,36 @@ FormShown ShownOf(const TForm& form) {
 
 int TextHeightOf(const TForm& form) { return QFontMetrics(WidgetOf(form).font()).height(); }
 
+namespace {
+
+// An edit field's style option, which it builds for itself only.
+class OpenedLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::initStyleOption;
+};
+
+// The part of the control that its text is drawn in, in the form's client area: where an edit
+// field clips its text, or the control's contents.
+QRect TextAreaOf(const TForm& form, QWidget& control) {
+  auto* edit = qobject_cast<QLineEdit*>(&control);
+  if (auto* box = qobject_cast<QComboBox*>(&control)) edit = box->lineEdit();
+  if (edit == nullptr)
+    return {control.mapTo(&WidgetOf(form), control.contentsRect().topLeft()),
+            control.contentsRect().size()};
+  QStyleOptionFrame option;
+  void (QLineEdit::*initStyleOption)(QStyleOptionFrame*) const = &OpenedLineEdit::initStyleOption;
+  (edit->*initStyleOption)(&option);
+  const QRect area = edit->style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                         .marginsRemoved(edit->textMargins());
+  return {edit->mapTo(&WidgetOf(form), area.topLeft()), area.size()};
+}
+
+}  // namespace
+
 ControlShown ShownOf(const TForm& form, std::string_view name) {
   QWidget& control = ControlOf(form, name);
+  const QRect textArea = TextAreaOf(form, control);
   const QRect place = control.geometry();
   ControlShown shown{place.x(),
                      place.y(),
@@ -328,7 +358,9 @@ ControlShown ShownOf(const TForm& form, std::string_view name) {
                      control.font().underline(),
                      0,
                      "",
-                     false};
+                     false,
+                     textArea.left(),
+                     textArea.right() + 1};
   QPalette::ColorRole role = QPalette::WindowText;
   if (auto* label = qobject_cast<QLabel*>(&control)) {
     shown.text = label->text().toStdString();

@@ -70,16 +70,22 @@ static_assert(BYTE(TFontCharset::Ansi) == ANSI_CHARSET &&
               BYTE(TFontCharset::Default) == DEFAULT_CHARSET &&
               BYTE(TFontCharset::ChineseBig5) == CHINESEBIG5_CHARSET);
 
-// The font at a character height in pixels, in the described character set or another.
-HFONT MakeFont(const TFontDescription& font, int pixels, TFontCharset charset) {
+// The described font at a character height in pixels.
+HFONT MakeFont(const TFontDescription& font, int pixels) {
   const Face face = FaceFor(font.Name);
-  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE, BYTE(charset),
+  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE, BYTE(font.Charset),
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, face.pitchAndFamily,
                      face.name.c_str());
 }
 
-HFONT MakeFont(const TFontDescription& font, int pixels) {
-  return MakeFont(font, pixels, font.Charset);
+// The Traditional Chinese face of every Windows 10 and 11, at the size of a described font, for
+// the texts that font has no glyphs for. PMingLiU, the Ming face, comes only with Traditional
+// Chinese or the optional supplemental fonts; and its blanks are half an em, too wide for the
+// code box's first text.
+HFONT MakeChineseFont(const TFontDescription& font, int pixels) {
+  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE, CHINESEBIG5_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     VARIABLE_PITCH | FF_SWISS, L"Microsoft JhengHei");
 }
 
 // The form a window belongs to, or null for windows of no form (such as a dropped list).
@@ -198,8 +204,7 @@ void Form::Layout(UINT dpi) {
              each.font.Underline == font.Underline && each.pixels == pixels;
     });
     if (found != made.end()) return found->fonts;
-    const ControlFonts fonts{MakeFont(font, pixels),
-                             MakeFont(font, pixels, TFontCharset::ChineseBig5)};
+    const ControlFonts fonts{MakeFont(font, pixels), MakeChineseFont(font, pixels)};
     made.push_back({font, pixels, fonts});
     return fonts;
   };

@@ -417,8 +417,29 @@ int TextHeightOf(const TForm& form) {
   return height;
 }
 
+namespace {
+
+// The part of the control that its text is drawn in, in the form's client area: an edit field's
+// formatting rectangle, a box's edit field's, or the client area.
+RECT TextAreaOf(const TForm& form, HWND control) {
+  HWND drawing = control;
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  if (GetComboBoxInfo(control, &parts) && parts.hwndItem != nullptr) drawing = parts.hwndItem;
+  RECT area{};
+  if (ClassOf(drawing) == WC_EDITW)
+    SendMessageW(drawing, EM_GETRECT, 0, LPARAM(&area));
+  else
+    GetClientRect(drawing, &area);
+  MapWindowPoints(drawing, HandleOf(form), reinterpret_cast<POINT*>(&area), 2);
+  return area;
+}
+
+}  // namespace
+
 ControlShown ShownOf(const TForm& form, std::string_view name) {
   const HWND control = HandleOf(ControlOf(form, name));
+  const RECT textArea = TextAreaOf(form, control);
   RECT place{};
   GetWindowRect(control, &place);
   MapWindowPoints(nullptr, HandleOf(form), reinterpret_cast<POINT*>(&place), 2);
@@ -434,7 +455,9 @@ ControlShown ShownOf(const TForm& form, std::string_view name) {
           font.lfUnderline != 0,
           TextColorOf(form, control),
           TextOf(control),
-          readOnly};
+          readOnly,
+          int(textArea.left),
+          int(textArea.right)};
 }
 
 TColor Drawn(TColor color) { return ColorToRGB(color); }
