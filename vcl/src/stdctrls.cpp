@@ -89,7 +89,9 @@ int TComboBox::MoveTarget(vcl::Key key) const {
   }
 }
 
+// An edit that leaves the text as it was (a paste of an empty first line) changes nothing.
 void TComboBox::Edited(std::string_view text) {
+  if (text == text_) return;
   text_ = text;
   Raise(OnChange, this);
 }

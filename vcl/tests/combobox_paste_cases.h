@@ -6,8 +6,9 @@
 #include <vector>
 
 // What a paste into a combo box's edit field leaves there: one table of cases that the tests of
-// every backend of the form layer run with the clipboard and real key presses. Each paste is one
-// edit, with one change, and the box holds exactly the text it shows.
+// every backend of the form layer run with the clipboard and real key presses. Each paste that
+// changes the text is one edit, with one change; one that leaves it as it was raises nothing. The
+// box holds exactly the text it shows.
 namespace combobox_paste {
 
 struct Case {
@@ -16,6 +17,7 @@ struct Case {
   int left;
   std::string pasted;
   std::string expected;
+  bool changes = true;
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -31,6 +33,9 @@ inline std::vector<Case> Cases() {
       {"LineEndingInLf", "", 0, "臺北市\n", "臺北市"},
       {"SeveralLinesKeepTheFirst", "", 0, "臺北市\r\n中正區\r\n", "臺北市"},
       {"LinesPastedInTheMiddle", "臺市", 1, "北\n基隆", "臺北市"},
+      // An empty first line inserts nothing: the town chosen, and the code shown, stay.
+      {"EmptyFirstLineInLf", "臺北市", 0, "\n中正區", "臺北市", false},
+      {"EmptyFirstLineInCrLf", "臺北市", 1, "\r\n中正區\r\n", "臺北市", false},
       // The box sets no limit of its own on its text.
       {"HundredThousandCharacters", "", 0, long_text, long_text},
   };

@@ -181,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PasteTest : public ComboBoxTest, public testing::WithParamInterface<combobox_paste::Case> {};
 
-TEST_P(PasteTest, IsOneEditAndTheBoxHoldsWhatItShows) {
+TEST_P(PasteTest, IsOneEditOrNoneAndTheBoxHoldsWhatItShows) {
   const combobox_paste::Case& c = GetParam();
   driver::Type(*box, c.typed);
   for (int i = 0; i < c.left; ++i) driver::Press(*box, driver::EditKey::Left);
   events.clear();
   driver::Paste(*box, c.pasted);
   EXPECT_EQ(box->Text(), c.expected);
-  EXPECT_EQ(events, Events{"change:" + c.expected});
+  EXPECT_EQ(events, c.changes ? Events{"change:" + c.expected} : Events{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PasteTest, testing::ValuesIn(combobox_paste::Cases()),
