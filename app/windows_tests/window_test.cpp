@@ -51,12 +51,9 @@ std::pair<int, std::wstring> FormFontAt(int dpi) {
   return {line, face};
 }
 
-// A described size scaled as the window must be at `dpi`: by dpi/96, or where the line height
-// of the form's font differs from the designed 13 pixels at that scale, by the two heights.
-int Scaled(int size, int dpi = 96) {
-  const int line = FormFontAt(dpi).first;
-  return line == MulDiv(13, dpi, 96) ? MulDiv(size, dpi, 96) : MulDiv(size, line, 13);
-}
+// A described place, size or font height as the window must have it at `dpi`: multiplied by
+// the height that the form's font, at that screen's scale, measures over the designed 13 pixels.
+int Scaled(int size, int dpi = 96) { return MulDiv(size, FormFontAt(dpi).first, 13); }
 
 LOGFONTW FontOf(const TControl& control) {
   LOGFONTW font{};

@@ -23,31 +23,34 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Own
 
 TForm::~TForm() = default;
 
+// The form's font follows the screen's pixels per inch. Where a "0" in it then measures other
+// than the designed text height, the window, each control's place and size and each control's own
+// font follow that text instead, by the measured height over the designed one; a control in the
+// form's font keeps the form's.
 vcl::FormLayout TForm::LayoutAt(int dpi) const {
   constexpr int kDesignedDpi = 96;
   const TFontDescription& font = description_.Font;
-  const int pixels = vcl::PixelsAt96Dpi(font.Height);
-  vcl::Scale scale{dpi, kDesignedDpi};
+  const vcl::Scale screen{dpi, kDesignedDpi};
+  const int formPixels = vcl::Scaled(vcl::PixelsAt96Dpi(font.Height), screen);
+  vcl::Scale scale = screen;
   if (description_.TextHeight > 0) {
-    const int measured = peer_->TextHeight(font, vcl::Scaled(pixels, scale));
+    const int measured = peer_->TextHeight(font, formPixels);
     // A face that measures nothing leaves the window at the screen's scale.
-    if (measured > 0 && measured != vcl::Scaled(description_.TextHeight, scale))
-      scale = {measured, description_.TextHeight};
+    if (measured > 0) scale = {measured, description_.TextHeight};
   }
   vcl::FormLayout layout{vcl::Scaled(description_.ClientWidth, scale),
                          vcl::Scaled(description_.ClientHeight, scale),
-                         vcl::Scaled(pixels, scale),
+                         formPixels,
                          {}};
   // The controls were made in the order of the description.
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const TControlDescription& control = description_.Controls[i];
-    const TFontDescription& own = control.Font.value_or(font);
     layout.controls.push_back(
         {&controls_[i]->Peer(),
          {vcl::Scaled(control.Left, scale), vcl::Scaled(control.Top, scale),
           vcl::Scaled(control.Width, scale), vcl::Scaled(control.Height, scale)},
-         own,
-         vcl::Scaled(vcl::PixelsAt96Dpi(own.Height), scale),
+         control.Font.value_or(font),
+         control.Font ? vcl::Scaled(vcl::PixelsAt96Dpi(control.Font->Height), scale) : formPixels,
          control.Font.has_value()});
   }
   return layout;

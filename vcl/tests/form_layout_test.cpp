@@ -69,24 +69,38 @@ TEST_P(FormLayoutTest, ScalesByTheScreenOrByTheText) {
   EXPECT_EQ(layout.controls[1].font.Name, "MS Sans Serif");
 }
 
+// The form's font follows the screen: 11 pixels at 96 dpi are 17 (16.5) at 144. Where a "0" in it
+// measures other than the designed 13 pixels, the client size, each control's place and size, and
+// each control's own font are multiplied by the measured height over 13; the button, in the form's
+// font, keeps the form's.
 INSTANTIATE_TEST_SUITE_P(
     Screens, FormLayoutTest,
     testing::Values(
         LayoutCase{"AsDesigned", 96, 13, 221, 76, 11, {5, 5, 100, 24}, 13, {168, 36, 44, 24}},
-        // A face that measures 12 shrinks everything by 12/13.
-        LayoutCase{"LowerText", 96, 12, 204, 70, 10, {5, 5, 92, 22}, 12, {155, 33, 41, 22}},
-        // At 144 dpi a "0" of 13 pixels at 96 measures 20 (19.5 rounded): half as large again.
+        // 221 x 12/13 = 204, 76 x 12/13 = 70.2, 100 x 12/13 = 92.3, 168 x 12/13 = 155.1.
+        LayoutCase{"LowerText", 96, 12, 204, 70, 11, {5, 5, 92, 22}, 12, {155, 33, 41, 22}},
+        // 221 x 20/13 = 340, 76 x 20/13 = 116.9, 100 x 20/13 = 153.8, 168 x 20/13 = 258.5.
         LayoutCase{
-            "ScreenAtOneAndAHalf", 144, 20, 332, 114, 17, {8, 8, 150, 36}, 20, {252, 54, 66, 36}},
+            "ScreenAtOneAndAHalf", 144, 20, 340, 117, 17, {8, 8, 154, 37}, 20, {258, 55, 68, 37}},
         LayoutCase{"ScreenAtOneAndAHalfLowerText",
                    144,
                    18,
                    306,
                    105,
-                   15,
+                   17,
                    {7, 7, 138, 33},
                    18,
-                   {233, 50, 61, 33}}),
+                   {233, 50, 61, 33}},
+        // A "0" that still measures 13 leaves the window as designed.
+        LayoutCase{"ScreenAtOneAndAHalfDesignedText",
+                   144,
+                   13,
+                   221,
+                   76,
+                   17,
+                   {5, 5, 100, 24},
+                   13,
+                   {168, 36, 44, 24}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 TEST(FormLayoutTest, MeasuresTheFormsFontAtTheScreensScale) {

@@ -99,10 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TextHeightCase{"AsDesigned", "DejaVu Sans", "fonts-dejavu-core", 13,
                                    QSize(221, 76), QRect(5, 5, 100, 24), QRect(168, 36, 44, 24), 13,
                                    11},
-                    // Everything shrinks by 12/13.
+                    // The window, the places and the box's own font shrink by 12/13; the
+                    // form's font stays as the screen has it.
                     TextHeightCase{"Lower", "Liberation Sans", "fonts-liberation", 12,
                                    QSize(204, 70), QRect(5, 5, 92, 22), QRect(155, 33, 41, 22), 12,
-                                   10}),
+                                   11}),
     [](const testing::TestParamInfo<TextHeightCase>& info) { return info.param.name; });
 
 }  // namespace
