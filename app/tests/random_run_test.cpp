@@ -387,8 +387,7 @@ unsigned FromEnvironment(const char* name, unsigned fallback) {
 
 TEST_F(WindowTest, RandomUserActionsKeepTheWindowAsTheRulesSay) {
   const unsigned seed = FromEnvironment("QUELVAR_SEED", 20261215);
-  // Each backend's build says how long a run fits its time: real input under Wine is slow.
-  const unsigned actions = FromEnvironment("QUELVAR_ACTIONS", QUELVAR_RANDOM_ACTIONS);
+  const unsigned actions = FromEnvironment("QUELVAR_ACTIONS", 3000);
   RandomRun run(form, seed);
   for (unsigned i = 0; i < actions; ++i) {
     if (!run.Step()) {

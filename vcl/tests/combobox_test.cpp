@@ -165,6 +165,18 @@ TEST_P(ClosingTheListTest, KeepsThePicksMadeInItAndRaisesNothingMore) {
   EXPECT_EQ(driver::Selected(*box), 1);
 }
 
+// However the list closed, the window's next input is the user's: no menu took the keyboard or
+// the mouse meanwhile.
+TEST_P(ClosingTheListTest, LeavesTheNextClickToTheWindow) {
+  Fill({"臺北市", "基隆市"});
+  driver::ClickArrow(*box);
+  driver::Press(*box, Down);
+  GetParam().close(*box, *button);
+  events.clear();
+  driver::Click(*button);
+  EXPECT_EQ(events, Events{"button"});
+}
+
 CloseWay ByKey(std::string name, vcl::Key key, vcl::Modifiers held = {}) {
   return {std::move(name), [key, held](TComboBox& b, TButton&) { driver::Press(b, key, held); }};
 }

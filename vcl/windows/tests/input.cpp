@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input.h"
 
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -11,20 +12,25 @@ using vcl::windows::HandleOf;
 
 namespace input {
 
-void Settle() {
-  // Input reaches the program through Wine's server and the X server; a few rounds let it all
-  // arrive.
-  for (int round = 0; round < 8; ++round) {
-    Application->ProcessMessages();
-    Sleep(10);
-  }
-}
-
-bool UnderWine() {
-  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 namespace {
+
+// The key that follows each action's input: no keyboard has it, and the hook below takes it out
+// of the queue before anything else sees it.
+constexpr WORD kMarker = VK_F24;
+bool markerArrived = false;
+
+// Input reaches the thread in the order it was sent, behind whatever the input before it caused
+// the system to send; so once the marker's release is read, the action's input has been handled.
+LRESULT CALLBACK TakeMarker(int code, WPARAM removed, LPARAM parameter) {
+  auto& message = *reinterpret_cast<MSG*>(parameter);
+  if (code == HC_ACTION && removed == PM_REMOVE && message.wParam == kMarker &&
+      (message.message == WM_KEYDOWN || message.message == WM_KEYUP ||
+       message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP)) {
+    if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP) markerArrived = true;
+    message.message = WM_NULL;
+  }
+  return CallNextHookEx(nullptr, code, removed, parameter);
+}
 
 INPUT KeyInput(WORD key, bool up) {
   INPUT input{};
@@ -49,7 +55,51 @@ void Send(std::vector<INPUT> inputs) {
   Settle();
 }
 
+POINT lastPress{};
+ULONGLONG lastPressTime = 0;
+
+// A press at the place of the last one, within the double-click time, would make the two a
+// double click, which none of the driver's clicks is: such a press moves aside by the system's
+// double-click distance.
+POINT SinglePressAt(POINT screen) {
+  const int width = GetSystemMetrics(SM_CXDOUBLECLK);
+  const int height = GetSystemMetrics(SM_CYDOUBLECLK);
+  const ULONGLONG now = GetTickCount64();
+  if (now - lastPressTime <= GetDoubleClickTime() && std::abs(screen.x - lastPress.x) <= width &&
+      std::abs(screen.y - lastPress.y) <= height)
+    screen.x = lastPress.x + (screen.x > lastPress.x ? width : -width);
+  lastPress = screen;
+  lastPressTime = now;
+  return screen;
+}
+
 }  // namespace
+
+void Settle() {
+  static const HHOOK hook =
+      SetWindowsHookExW(WH_GETMESSAGE, TakeMarker, nullptr, GetCurrentThreadId());
+  (void)hook;
+  markerArrived = false;
+  INPUT marker[2] = {};
+  for (INPUT& each : marker) {
+    each.type = INPUT_KEYBOARD;
+    each.ki.wVk = kMarker;
+  }
+  marker[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, marker, sizeof(INPUT));
+  // Input for a window of no thread of ours never comes back: the wait then ends unanswered.
+  const ULONGLONG giveUp = GetTickCount64() + 5000;
+  while (!markerArrived && GetTickCount64() < giveUp) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    Application->ProcessMessages();
+  }
+  // What handling the input posted.
+  Application->ProcessMessages();
+}
+
+bool UnderWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
 
 void Hold(WORD key) { Send({KeyInput(key, false), KeyInput(key, false), KeyInput(key, true)}); }
 
@@ -87,8 +137,9 @@ void Type(std::wstring_view text) {
 }
 
 void Click(POINT screen) {
-  Send({MouseInput(screen, 0), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-        MouseInput(screen, MOUSEEVENTF_LEFTUP)});
+  const POINT single = SinglePressAt(screen);
+  Send({MouseInput(single, 0), MouseInput(single, MOUSEEVENTF_LEFTDOWN),
+        MouseInput(single, MOUSEEVENTF_LEFTUP)});
 }
 
 POINT Middle(const TControl& control) {
@@ -140,7 +191,7 @@ POINT ItemPlace(const TComboBox& box, int row) {
 }
 
 void ReleaseOffTheList(const TComboBox& box, int row) {
-  const POINT item = ItemPlace(box, row);
+  const POINT item = SinglePressAt(ItemPlace(box, row));
   const POINT away{item.x + 300, item.y + 300};
   Send({MouseInput(item, 0), MouseInput(item, MOUSEEVENTF_LEFTDOWN), MouseInput(away, 0),
         MouseInput(away, MOUSEEVENTF_LEFTUP)});
