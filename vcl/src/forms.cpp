@@ -5,7 +5,7 @@
 
 #include "vcl/stdctrls.h"
 
-TForm::TForm(TComponent* /*Owner*/) : peer_(vcl::MakePeer(*this)) {}
+TForm::TForm(TComponent* /*Owner*/) : peer_(vcl::MakeFormPeer(*this)) {}
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description) : TForm(Owner) {
   vcl::CheckDescription(description);
@@ -56,8 +56,8 @@ vcl::FormLayout TForm::LayoutAt(int dpi) const {
   return layout;
 }
 
-void vcl::FormClosed(const TForm& form) {
-  if (Application->MainForm() == &form) Application->Terminate();
+void TForm::Closed() {
+  if (Application->MainForm() == this) Application->Terminate();
 }
 
 TComponent* TForm::FindComponent(std::string_view name) const {

@@ -22,7 +22,7 @@ void TComboBoxItems::Add(std::string_view text) {
   if (box_.dropped_) box_.Shown().ShowRows(box_.DroppedRows());
 }
 
-TComboBox::TComboBox(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
+TComboBox::TComboBox(TForm& form) : TControl(vcl::MakeComboBoxPeer(*this, form.Peer())) {}
 
 vcl::ComboBoxPeer& TComboBox::Shown() const { return static_cast<vcl::ComboBoxPeer&>(Peer()); }
 
@@ -96,6 +96,20 @@ void TComboBox::Edited(std::string_view text) {
   Raise(OnChange, this);
 }
 
+// Over the closed box the toolkit's wheel would change the selection: a pick that the user did
+// not make. Over the dropped list it scrolls the list.
+bool TComboBox::WheelTurned() { return dropped_; }
+
+// The toolkit may complete the typed text to an item when the list drops or when the mouse is
+// released after the drop (Wine's box does), and tells nobody; the box would show a text its
+// handlers never heard of. The text the box holds comes back, the caret at its end as after
+// typing.
+void TComboBox::Settled(std::string_view shown) {
+  if (shown == text_) return;
+  Shown().ShowText(text_);
+  Shown().ShowCaret(vcl::Caret::AtEnd);
+}
+
 void TComboBox::ListDropped() {
   dropped_ = true;
   Shown().ShowRows(DroppedRows());
@@ -129,12 +143,20 @@ void TComboBox::DropDown(bool dropped) {
   }
 }
 
-TEdit::TEdit(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
+TEdit::TEdit(TForm& form) : TControl(vcl::MakeEditPeer(form.Peer())) {}
 
 void TEdit::Announce() { static_cast<vcl::EditPeer&>(Peer()).Announce(); }
 
-TButton::TButton(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
+TButton::TButton(TForm& form) : TControl(vcl::MakeButtonPeer(*this, form.Peer())) {}
 
 void TButton::Click() { Raise(OnClick, this); }
 
-TLabel::TLabel(TForm& form) : TControl(vcl::MakePeer(*this, form.Peer())) {}
+void TButton::Clicked() { Click(); }
+
+// The dialog manager of a toolkit would press the form's default button instead. A held key
+// presses once.
+void TButton::EnterPressed(bool repeated) {
+  if (!repeated) Click();
+}
+
+TLabel::TLabel(TForm& form) : TControl(vcl::MakeLabelPeer(form.Peer())) {}

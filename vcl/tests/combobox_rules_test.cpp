@@ -35,7 +35,7 @@ class ComboBoxRulesTest : public testing::Test {
   // The toolkit drops the list, as on a click on the box's button.
   void DropByMouse() {
     peer.dropped = true;
-    box->ListDropped();
+    user.ListDropped();
   }
 
   // What the peer shows is what the box holds.
@@ -48,6 +48,8 @@ class ComboBoxRulesTest : public testing::Test {
   TForm form{nullptr, driver::kWindowDescription};
   TComboBox* box = vcl::FindControl<TComboBox>(form, "Box");
   fake::ComboBox& peer = fake::PeerOf(*box);
+  // The user's raw actions, as the peer reports them.
+  vcl::ComboBoxEvents& user = peer.events;
   Events events;
 };
 
@@ -57,10 +59,10 @@ class KeyRulesTest : public ComboBoxRulesTest,
 TEST_P(KeyRulesTest, PickDropOrCloseAsTheKeySays) {
   const combobox_keys::Case& c = GetParam();
   for (const std::string& item : combobox_keys::kItems) box->Items.Add(item);
-  if (c.selected >= 0) box->ItemClicked(c.selected);
+  if (c.selected >= 0) user.ItemClicked(c.selected);
   events.clear();
   if (c.dropped) DropByMouse();
-  for (const combobox_keys::Press& press : c.keys) box->KeyDown(press.key, press.modifiers);
+  for (const combobox_keys::Press& press : c.keys) user.KeyDown(press.key, press.modifiers);
   EXPECT_EQ(events, c.expected);
   EXPECT_EQ(box->DroppedDown(), c.droppedAfter);
   ExpectShownAsHeld();
@@ -73,12 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyRulesTest, testing::ValuesIn(combobox_keys::C
 
 TEST_F(ComboBoxRulesTest, ClickOnTheItemShownIsNoPickUnlessTheTextWasEdited) {
   Fill({"臺北市", "基隆市"});
-  box->ItemClicked(1);
-  box->ItemClicked(1);
+  user.ItemClicked(1);
+  user.ItemClicked(1);
   EXPECT_EQ(events, (Events{"click:基隆市", "change:基隆市"}));
   events.clear();
-  box->Edited("基隆市x");
-  box->ItemClicked(1);
+  user.Edited("基隆市x");
+  user.ItemClicked(1);
   EXPECT_EQ(events, (Events{"change:基隆市x", "click:基隆市", "change:基隆市"}));
   ExpectShownAsHeld();
 }
@@ -86,9 +88,9 @@ TEST_F(ComboBoxRulesTest, ClickOnTheItemShownIsNoPickUnlessTheTextWasEdited) {
 TEST_F(ComboBoxRulesTest, ClickOnNoItemIsNoPick) {
   box->SetText("abc");
   // The one empty row of an empty list, or a row the toolkit could not name.
-  for (const int row : {0, -1}) box->ItemClicked(row);
+  for (const int row : {0, -1}) user.ItemClicked(row);
   Fill({"臺北市"});
-  box->ItemClicked(1);
+  user.ItemClicked(1);
   EXPECT_EQ(events, Events{});
   EXPECT_EQ(box->Text(), "abc");
   EXPECT_EQ(box->ItemIndex(), -1);
@@ -96,16 +98,16 @@ TEST_F(ComboBoxRulesTest, ClickOnNoItemIsNoPick) {
 
 TEST_F(ComboBoxRulesTest, EditRaisesOneChangeAndMovesStartFromTheLastPick) {
   Fill({"臺北市", "基隆市", "台北縣"});
-  box->ItemClicked(1);
+  user.ItemClicked(1);
   events.clear();
-  box->Edited("x");
-  box->KeyDown(Down, {});
+  user.Edited("x");
+  user.KeyDown(Down, {});
   EXPECT_EQ(events, (Events{"change:x", "click:台北縣", "change:台北縣"}));
 }
 
 TEST_F(ComboBoxRulesTest, ProgramChangesRaiseNothingAndShowOnlyTheTextSet) {
   Fill({"中正區", "大同區"});
-  box->ItemClicked(1);
+  user.ItemClicked(1);
   events.clear();
   peer.textsShown.clear();
   box->SetText("請選擇城鎮");
@@ -123,13 +125,13 @@ TEST_F(ComboBoxRulesTest, ProgramChangesRaiseNothingAndShowOnlyTheTextSet) {
 // list; the box moves on from the item it shows.
 TEST_F(ComboBoxRulesTest, AfterAHoverAndEnterDownMovesOnFromTheItemShown) {
   Fill({"宜蘭縣", "新竹市", "台中縣"});
-  box->ItemClicked(0);
+  user.ItemClicked(0);
   events.clear();
   DropByMouse();
   peer.selection = 2;
-  box->KeyDown(Enter, {});
+  user.KeyDown(Enter, {});
   ExpectShownAsHeld();
-  box->KeyDown(Down, {});
+  user.KeyDown(Down, {});
   EXPECT_EQ(events, (Events{"click:新竹市", "change:新竹市"}));
   ExpectShownAsHeld();
 }
@@ -137,13 +139,13 @@ TEST_F(ComboBoxRulesTest, AfterAHoverAndEnterDownMovesOnFromTheItemShown) {
 // A toolkit may complete the text to an item, or mark another row, while the list is dropped.
 TEST_F(ComboBoxRulesTest, ClosedByTheToolkitTheBoxShowsWhatItHolds) {
   Fill({"臺北市", "基隆市", "台北縣"});
-  box->Edited("臺北");
+  user.Edited("臺北");
   events.clear();
   DropByMouse();
   peer.selection = 0;
   peer.text = "臺北市";
   peer.dropped = false;
-  box->ListClosed();
+  user.ListClosed();
   EXPECT_EQ(box->Text(), "臺北");
   EXPECT_EQ(events, Events{});
   ExpectShownAsHeld();
@@ -158,7 +160,7 @@ class DroppedRowsTest : public ComboBoxRulesTest, public testing::WithParamInter
 
 TEST_P(DroppedRowsTest, ARowPerItemOneAtLeastAndEightAtMost) {
   for (int i = 0; i < GetParam().items; ++i) box->Items.Add(std::to_string(i));
-  box->KeyDown(F4, {});
+  user.KeyDown(F4, {});
   EXPECT_EQ(box->DroppedRows(), GetParam().rows);
   EXPECT_EQ(peer.rows, GetParam().rows);
   EXPECT_TRUE(peer.dropped);
@@ -183,11 +185,11 @@ TEST_F(ComboBoxRulesTest, ItemsChangedWhileDroppedResizeTheList) {
 // A page is the rows the dropped list shows, less the one moved from.
 TEST_F(ComboBoxRulesTest, PageMovesByTheRowsShownLessOne) {
   for (int i = 0; i < 26; ++i) box->Items.Add(std::to_string(i));
-  box->ItemClicked(0);
+  user.ItemClicked(0);
   events.clear();
-  box->KeyDown(PageDown, {});
-  box->KeyDown(PageDown, {});
-  box->KeyDown(PageUp, {});
+  user.KeyDown(PageDown, {});
+  user.KeyDown(PageDown, {});
+  user.KeyDown(PageUp, {});
   EXPECT_EQ(events,
             (Events{"click:7", "change:7", "click:14", "change:14", "click:7", "change:7"}));
 }
@@ -201,8 +203,8 @@ TEST_F(ComboBoxRulesTest, RefusedItemFailsAndTheListKeepsWhatItTook) {
   } catch (const Exception& failure) {
     EXPECT_STREQ(failure.what(), "Unable to insert a line");
   }
-  box->KeyDown(Down, {});
-  box->KeyDown(Down, {});
+  user.KeyDown(Down, {});
+  user.KeyDown(Down, {});
   EXPECT_EQ(events, (Events{"click:臺北市", "change:臺北市"}));
 }
 
@@ -212,8 +214,8 @@ TEST_F(ComboBoxRulesTest, FailedClickHandlerSkipsTheChangeOfThatPickOnly) {
       [&reported](const std::string&, const std::string& message) { reported.push_back(message); });
   Fill({"臺北市", "基隆市"});
   box->OnClick = [](TObject*) { throw Exception("The handler failed"); };
-  box->KeyDown(Down, {});
-  box->Edited("x");
+  user.KeyDown(Down, {});
+  user.Edited("x");
   Application->SetErrorBox(nullptr);
   EXPECT_EQ(reported, Events{"The handler failed"});
   EXPECT_EQ(events, Events{"change:x"});

@@ -28,6 +28,8 @@ ComboBox& PeerOf(const TComboBox& box) { return dynamic_cast<ComboBox&>(box.Peer
 
 Form& PeerOf(const TForm& form) { return dynamic_cast<Form&>(form.Peer()); }
 
+Button& PeerOf(const TButton& button) { return dynamic_cast<Button&>(button.Peer()); }
+
 namespace {
 
 class Control : public vcl::ControlPeer {
@@ -69,21 +71,23 @@ void TApplication::ShowErrorBox(const std::string& /*caption*/, const std::strin
 
 namespace vcl {
 
-std::unique_ptr<FormPeer> MakePeer(TForm& /*form*/) { return std::make_unique<fake::Form>(); }
-
-std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& /*box*/, FormPeer& /*form*/) {
-  return std::make_unique<fake::ComboBox>();
+std::unique_ptr<FormPeer> MakeFormPeer(FormEvents& events) {
+  return std::make_unique<fake::Form>(events);
 }
 
-std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& /*form*/) {
+std::unique_ptr<ComboBoxPeer> MakeComboBoxPeer(ComboBoxEvents& events, FormPeer& /*form*/) {
+  return std::make_unique<fake::ComboBox>(events);
+}
+
+std::unique_ptr<EditPeer> MakeEditPeer(FormPeer& /*form*/) {
   return std::make_unique<fake::Edit>();
 }
 
-std::unique_ptr<ControlPeer> MakePeer(TButton& /*button*/, FormPeer& /*form*/) {
-  return std::make_unique<fake::Control>();
+std::unique_ptr<ControlPeer> MakeButtonPeer(ButtonEvents& events, FormPeer& /*form*/) {
+  return std::make_unique<fake::Button>(events);
 }
 
-std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& /*form*/) {
+std::unique_ptr<ControlPeer> MakeLabelPeer(FormPeer& /*form*/) {
   return std::make_unique<fake::Control>();
 }
 

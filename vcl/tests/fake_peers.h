@@ -15,6 +15,8 @@ namespace fake {
 
 class ComboBox : public vcl::ComboBoxPeer {
  public:
+  explicit ComboBox(vcl::ComboBoxEvents& reported) : events(reported) {}
+
   void Describe(const TControlDescription& /*described*/) override {}
   std::string Text() const override { return text; }
   void ShowText(std::string_view shown) override;
@@ -23,8 +25,12 @@ class ComboBox : public vcl::ComboBoxPeer {
   void ShowSelection(int index) override { selection = index; }
   void ShowRows(int shown) override { rows = shown; }
   void ShowList(bool shown) override { dropped = shown; }
+  void ShowCaret(vcl::Caret shown) override { caret = shown; }
 
+  // What the user does, as a toolkit would report it.
+  vcl::ComboBoxEvents& events;
   std::string text;
+  vcl::Caret caret = vcl::Caret::AtEnd;
   std::vector<std::string> items;
   int selection = -1;
   int rows = 0;
@@ -41,17 +47,35 @@ ComboBox& PeerOf(const TComboBox& box);
 // A form whose "0" measures, at any pixel height of any font, what `measure` says.
 class Form : public vcl::FormPeer {
  public:
+  explicit Form(vcl::FormEvents& reported) : events(reported) {}
+
   void Describe(const TFormDescription& /*description*/) override {}
   void SetTabOrder(vcl::ControlPeer& /*earlier*/, vcl::ControlPeer& /*later*/) override {}
   void Loaded(const TFormDescription& /*description*/) override {}
   int TextHeight(const TFontDescription& /*font*/, int pixels) const override {
     return measure(pixels);
   }
-  void Close() override {}
+  void Close() override { events.Closed(); }
 
+  vcl::FormEvents& events;
   std::function<int(int pixels)> measure = [](int pixels) { return pixels + 2; };
 };
 
 Form& PeerOf(const TForm& form);
+
+// A button's fake peer, which reports what the user does to it.
+class Button : public vcl::ControlPeer {
+ public:
+  explicit Button(vcl::ButtonEvents& reported) : events(reported) {}
+
+  void Describe(const TControlDescription& /*described*/) override {}
+  std::string Text() const override { return text; }
+  void ShowText(std::string_view shown) override { text = shown; }
+
+  vcl::ButtonEvents& events;
+  std::string text;
+};
+
+Button& PeerOf(const TButton& button);
 
 }  // namespace fake

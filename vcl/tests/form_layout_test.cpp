@@ -55,7 +55,7 @@ TEST_P(FormLayoutTest, ScalesByTheScreenOrByTheText) {
   const LayoutCase& c = GetParam();
   const TForm form(nullptr, kForm);
   fake::PeerOf(form).measure = [&c](int /*pixels*/) { return c.measured; };
-  const vcl::FormLayout layout = form.LayoutAt(c.dpi);
+  const vcl::FormLayout layout = fake::PeerOf(form).events.LayoutAt(c.dpi);
   EXPECT_EQ(layout.clientWidth, c.clientWidth);
   EXPECT_EQ(layout.clientHeight, c.clientHeight);
   EXPECT_EQ(layout.fontPixels, c.formPixels);
@@ -110,8 +110,8 @@ TEST(FormLayoutTest, MeasuresTheFormsFontAtTheScreensScale) {
     asked.push_back(pixels);
     return 13;
   };
-  form.LayoutAt(96);
-  form.LayoutAt(144);
+  fake::PeerOf(form).events.LayoutAt(96);
+  fake::PeerOf(form).events.LayoutAt(144);
   EXPECT_EQ(asked, (std::vector<int>{11, 17}));
 }
 
@@ -123,7 +123,7 @@ TEST(FormLayoutTest, WithoutATextHeightOnlyTheScreenScales) {
     ADD_FAILURE() << "measured";
     return 0;
   };
-  const vcl::FormLayout layout = form.LayoutAt(192);
+  const vcl::FormLayout layout = fake::PeerOf(form).events.LayoutAt(192);
   EXPECT_EQ(layout.clientWidth, 442);
   EXPECT_EQ(layout.controls[0].bounds, (vcl::Bounds{10, 10, 200, 48}));
 }

@@ -14,7 +14,7 @@
 
 // A top-level window built from a description, or an empty one. Closing the application's main
 // form ends the application.
-class TForm : public TComponent {
+class TForm : private vcl::FormEvents, public TComponent {
  public:
   explicit TForm(TComponent* Owner);
   // The description is constant data that outlives the form, which lays itself out from it
@@ -28,12 +28,6 @@ class TForm : public TComponent {
 
   vcl::FormPeer& Peer() const { return *peer_; }
 
-  // The form and its controls laid out for a screen of `dpi` pixels per inch. The description's
-  // sizes are for 96; elsewhere they grow with the screen's pixels per inch, unless a "0" of the
-  // form's font measures other than its described TextHeight at that scale: then they grow or
-  // shrink with the measured text.
-  vcl::FormLayout LayoutAt(int dpi) const;
-
  protected:
   // Binds a handler method of the form to an event.
   template <class Form>
@@ -43,6 +37,13 @@ class TForm : public TComponent {
   }
 
  private:
+  // What the peer asks and reports. The description's sizes are for 96 pixels per inch;
+  // elsewhere they grow with the screen's, unless a "0" of the form's font measures other than
+  // its described TextHeight at that scale: then they grow or shrink with the measured text.
+  // Closing the application's main form ends the application.
+  vcl::FormLayout LayoutAt(int dpi) const override;
+  void Closed() override;
+
   void MakeControl(const TControlDescription& described);
 
   TFormDescription description_;

@@ -5,19 +5,73 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/combobox_keys.h"
 #include "vcl/description.h"
+#include "vcl/layout.h"
 
-class TButton;
-class TComboBox;
-class TEdit;
-class TForm;
-class TLabel;
-
-// What each backend makes for the layer: the platform's own window and controls. The layer's
-// classes hold the rules that the program relies on and decide what every action means; a peer
-// makes the platform's calls, and reports the user's raw actions to its control, which raises the
-// events.
+// The seam between the layer and each backend, in both directions. Down: what each backend makes
+// for the layer, the platform's own window and controls, which make the platform's calls. Up: what
+// a peer reports, the user's raw actions and the toolkit's own doings, to the events interface
+// that its control gives it when it is made. The layer's classes hold the rules that the program
+// relies on, decide what every action means and raise the program's events; the program sees
+// neither interface.
 namespace vcl {
+
+// What a combo box's peer reports.
+class ComboBoxEvents {
+ public:
+  // A click on the item at `row` of the dropped list.
+  virtual void ItemClicked(int row) = 0;
+  // A key pressed in the box or its dropped list. The answer says what is left to the toolkit:
+  // the edit field's work for Edit, moving the focus or closing the window for Leave.
+  virtual KeyAction KeyDown(Key key, Modifiers held) = 0;
+  // The user's edit (typing, deleting, a paste, a drop, an input method's text) left `text`.
+  virtual void Edited(std::string_view text) = 0;
+  // The toolkit dropped the list or closed it, as from a click on its button or outside it.
+  virtual void ListDropped() = 0;
+  virtual void ListClosed() = 0;
+  // The wheel turned over the box or its dropped list. True where the toolkit goes on with it.
+  virtual bool WheelTurned() = 0;
+  // The toolkit has done what it does on its own after the user's input, and the edit field
+  // shows `shown`.
+  virtual void Settled(std::string_view shown) = 0;
+
+ protected:
+  ComboBoxEvents() = default;
+  ComboBoxEvents(const ComboBoxEvents&) = default;
+  ComboBoxEvents& operator=(const ComboBoxEvents&) = default;
+  ~ComboBoxEvents() = default;
+};
+
+// What a button's peer reports.
+class ButtonEvents {
+ public:
+  // The toolkit pressed the button: a click, or Space.
+  virtual void Clicked() = 0;
+  // Enter on the focused button; `repeated` while the key is held.
+  virtual void EnterPressed(bool repeated) = 0;
+
+ protected:
+  ButtonEvents() = default;
+  ButtonEvents(const ButtonEvents&) = default;
+  ButtonEvents& operator=(const ButtonEvents&) = default;
+  ~ButtonEvents() = default;
+};
+
+// What a form's peer asks and reports.
+class FormEvents {
+ public:
+  // The form and its controls laid out for a screen of `dpi` pixels per inch.
+  virtual FormLayout LayoutAt(int dpi) const = 0;
+  // The window closed, by the user or the program.
+  virtual void Closed() = 0;
+
+ protected:
+  FormEvents() = default;
+  FormEvents(const FormEvents&) = default;
+  FormEvents& operator=(const FormEvents&) = default;
+  ~FormEvents() = default;
+};
 
 class ControlPeer {
  public:
@@ -35,11 +89,16 @@ class ControlPeer {
   virtual void ShowText(std::string_view text) = 0;
 };
 
+// Where a combo box's caret goes after the control showed a text.
+enum class Caret { AtEnd };
+
 // Shows a TComboBox as it tells: its text, its list, the list's selection and whether the list is
 // dropped. The text it shows changes only where the control says so, and each change keeps the
-// caret where the user left it.
+// caret where the user left it unless the control puts it elsewhere.
 class ComboBoxPeer : public ControlPeer {
  public:
+  // Puts the caret in the edit field, nothing selected.
+  virtual void ShowCaret(Caret caret) = 0;
   // Empties the list; the text shown stays as it was.
   virtual void ClearItems() = 0;
   // Appends an item; false when the list refuses it. The text shown stays as it was.
@@ -71,8 +130,8 @@ class FormPeer {
   // Puts `later` right after `earlier` in the order in which Tab visits the controls.
   virtual void SetTabOrder(ControlPeer& earlier, ControlPeer& later) = 0;
   // Takes on the rest once every control exists: the place, the border and the layout, which
-  // it asks its form for (TForm::LayoutAt) at the pixels per inch of its screen, then and
-  // whenever they change.
+  // it asks its form's events for (FormEvents::LayoutAt) at the pixels per inch of its screen,
+  // then and whenever they change.
   virtual void Loaded(const TFormDescription& description) = 0;
   // The height of a "0" in the font at `pixels` pixels high, a line of its text: where the
   // platform lacks the described face, in the face it takes for it.
@@ -80,15 +139,12 @@ class FormPeer {
   virtual void Close() = 0;
 };
 
-// A form's peer tells of its window closing, by the user or the program: closing the application's
-// main form ends the application.
-void FormClosed(const TForm& form);
-
-// Made by the backend. A control's peer is made on its form's window.
-std::unique_ptr<FormPeer> MakePeer(TForm& form);
-std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form);
-std::unique_ptr<EditPeer> MakePeer(TEdit& edit, FormPeer& form);
-std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form);
-std::unique_ptr<ControlPeer> MakePeer(TLabel& label, FormPeer& form);
+// Made by the backend, each with what it reports to. A control's peer is made on its form's
+// window.
+std::unique_ptr<FormPeer> MakeFormPeer(FormEvents& events);
+std::unique_ptr<ComboBoxPeer> MakeComboBoxPeer(ComboBoxEvents& events, FormPeer& form);
+std::unique_ptr<EditPeer> MakeEditPeer(FormPeer& form);
+std::unique_ptr<ControlPeer> MakeButtonPeer(ButtonEvents& events, FormPeer& form);
+std::unique_ptr<ControlPeer> MakeLabelPeer(FormPeer& form);
 
 }  // namespace vcl

@@ -21,7 +21,7 @@ class TForm;
 // OnChange; an edit of the text raises OnChange. Dropping and closing the list pick nothing. The
 // edit field keeps the keyboard while the list is dropped: only the keys that move or close the
 // list reach the list. Which key does what is vcl::ComboBoxKeyAction's to say.
-class TComboBox : public TControl {
+class TComboBox : private vcl::ComboBoxEvents, public TControl {
  public:
   explicit TComboBox(TForm& form);
 
@@ -40,23 +40,18 @@ class TComboBox : public TControl {
   // As many rows as the list has items, one empty row at least and DropDownCount at most.
   int DroppedRows() const;
 
-  // The user's raw actions, as the peer reports them.
-  //
-  // A click on the item at `row` of the dropped list. A click on the item that the box shows, as
-  // its text, changes nothing and is no pick.
-  void ItemClicked(int row);
-  // A key pressed in the box or its dropped list. Returns what the key rule answered; the box has
-  // done its part, and the peer's toolkit does the rest: the edit field's work for Edit, moving
-  // the focus or closing the window for Leave.
-  vcl::KeyAction KeyDown(vcl::Key key, vcl::Modifiers held);
-  // The user's edit (typing, deleting, a paste, an input method's text) left `text`.
-  void Edited(std::string_view text);
-  // The toolkit dropped the list or closed it, as from a click on its button or outside it.
-  void ListDropped();
-  void ListClosed();
-
  private:
   friend class TComboBoxItems;
+
+  // What the peer reports. A click on the item that the box shows, as its text, changes nothing
+  // and is no pick.
+  void ItemClicked(int row) override;
+  vcl::KeyAction KeyDown(vcl::Key key, vcl::Modifiers held) override;
+  void Edited(std::string_view text) override;
+  void ListDropped() override;
+  void ListClosed() override;
+  bool WheelTurned() override;
+  void Settled(std::string_view shown) override;
 
   vcl::ComboBoxPeer& Shown() const;
   void ShowHeldText() const;
@@ -81,14 +76,19 @@ class TEdit : public TControl {
 };
 
 // A push button; Enter and Space press it while it has the focus, once however long they are held.
-class TButton : public TControl {
+class TButton : private vcl::ButtonEvents, public TControl {
  public:
   explicit TButton(TForm& form);
 
   TNotifyEvent OnClick;
 
-  // The user pressed the button, as the peer reports it.
+  // Presses the button, as the user does.
   void Click();
+
+ private:
+  // What the peer reports.
+  void Clicked() override;
+  void EnterPressed(bool repeated) override;
 };
 
 // A caption on the form.

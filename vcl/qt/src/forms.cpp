@@ -96,7 +96,7 @@ void Form::SetTabOrder(ControlPeer& earlier, ControlPeer& later) {
 void Form::Loaded(const TFormDescription& description) {
   // Qt lays out in pixels of its own, which it scales to the screen itself: to the layer, every
   // screen has the 96 pixels per inch the window was designed for.
-  Place(owner_.LayoutAt(96));
+  Place(events_.LayoutAt(96));
 
   // The place is in screen pixels; Qt places windows in its own, scaled ones.
   const qreal ratio = devicePixelRatioF();
@@ -127,7 +127,7 @@ void Form::Place(const FormLayout& layout) {
 
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();
-  FormClosed(owner_);
+  events_.Closed();
 }
 
 QWidget& WidgetOf(const TForm& form) { return static_cast<Form&>(form.Peer()); }
@@ -144,6 +144,6 @@ QLabel& WidgetOf(const TLabel& label) { return dynamic_cast<QLabel&>(label.Peer(
 
 }  // namespace vcl::qt
 
-std::unique_ptr<vcl::FormPeer> vcl::MakePeer(TForm& form) {
-  return std::make_unique<qt::Form>(form);
+std::unique_ptr<vcl::FormPeer> vcl::MakeFormPeer(FormEvents& events) {
+  return std::make_unique<qt::Form>(events);
 }

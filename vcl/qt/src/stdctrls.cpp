@@ -86,7 +86,7 @@ class FirstLineOnly : public QValidator {
 
 namespace vcl::qt {
 
-ComboBox::ComboBox(TComboBox& owner, QWidget& form) : QComboBox(&form), owner_(owner) {
+ComboBox::ComboBox(ComboBoxEvents& events, QWidget& form) : QComboBox(&form), events_(events) {
   setEditable(true);
   // Qt completes typed text inline from the list; the box must show exactly what was typed.
   setCompleter(nullptr);
@@ -106,9 +106,9 @@ ComboBox::ComboBox(TComboBox& owner, QWidget& form) : QComboBox(&form), owner_(o
   // The wheel over the box neither picks nor takes the focus.
   setFocusPolicy(Qt::StrongFocus);
   // activated and textEdited come from the user's actions only, never from the program's.
-  connect(this, &QComboBox::activated, this, [this](int row) { owner_.ItemClicked(row); });
+  connect(this, &QComboBox::activated, this, [this](int row) { events_.ItemClicked(row); });
   connect(lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString& text) { owner_.Edited(text.toStdString()); });
+          [this](const QString& text) { events_.Edited(text.toStdString()); });
 }
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
@@ -152,7 +152,7 @@ bool ComboBox::AddItem(std::string_view text) {
 // Once the list is closing, its current row is Qt's to pick from.
 void ComboBox::ShowSelection(int index) {
   if (currentIndex() != index) setCurrentIndex(index);
-  if (owner_.DroppedDown() && index >= 0) {
+  if (dropped_ && index >= 0) {
     const QModelIndex selected = model()->index(index, modelColumn());
     list_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
     list_->scrollTo(selected);
@@ -167,6 +167,8 @@ void ComboBox::ShowList(bool dropped) {
   else
     hidePopup();
 }
+
+void ComboBox::ShowCaret(Caret /*caret*/) { lineEdit()->end(false); }
 
 // Draws the box's selected item as the list's selection, and the row under the pointer only as a
 // hover: Qt draws the row under the pointer, or on a first drop the first row, as if selected.
@@ -212,7 +214,7 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
   const int before = currentIndex();
-  switch (owner_.KeyDown(KeyOf(event), ModifiersOf(event))) {
+  switch (events_.KeyDown(KeyOf(event), ModifiersOf(event))) {
     case vcl::KeyAction::Leave:
     case vcl::KeyAction::Edit:
       return QComboBox::keyPressEvent(event);
@@ -225,9 +227,13 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-// Over the closed box the wheel would change the selection: a pick that the user did not make.
-// Over the dropped list it scrolls the list, which takes it before the box.
-void ComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+// Qt's own box would pick with the wheel; where the box lets the wheel go on, the list scrolls.
+void ComboBox::wheelEvent(QWheelEvent* event) {
+  if (events_.WheelTurned() && list_ != nullptr)
+    QCoreApplication::sendEvent(list_->viewport(), event);
+  else
+    event->ignore();
+}
 
 void ComboBox::showPopup() {
   // The dropped list is made on first use; asking for it earlier would lay out every item at
@@ -257,7 +263,8 @@ void ComboBox::showPopup() {
   list_->parentWidget()->installEventFilter(this);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
-  owner_.ListDropped();
+  dropped_ = true;
+  events_.ListDropped();
   QComboBox::showPopup();
 }
 
@@ -267,7 +274,8 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_->parentWidget()) {
     if (event->type() == QEvent::Hide) {
       RemovePlaceholder();
-      owner_.ListClosed();
+      dropped_ = false;
+      events_.ListClosed();
     }
   } else if (watched == list_) {
     switch (event->type()) {
@@ -305,7 +313,7 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
 // The edit field keeps the keyboard while the list is dropped, as in a desktop box: the list
 // takes the keys that move its selection or close it, and the edit field every other.
 bool ComboBox::KeyInDroppedList(QKeyEvent* event) {
-  switch (owner_.KeyDown(KeyOf(event), ModifiersOf(event))) {
+  switch (events_.KeyDown(KeyOf(event), ModifiersOf(event))) {
     case vcl::KeyAction::Leave:
       // The dropped list held the keyboard, so neither the focus chain nor the window manager
       // saw Tab or Alt+F4.
@@ -371,19 +379,17 @@ void Edit::Announce() {
 #endif
 }
 
-Button::Button(TButton& owner, QWidget& form) : QPushButton(&form), owner_(owner) {
-  connect(this, &QPushButton::clicked, this, [this] { owner_.Click(); });
+Button::Button(ButtonEvents& events, QWidget& form) : QPushButton(&form), events_(events) {
+  connect(this, &QPushButton::clicked, this, [this] { events_.Clicked(); });
 }
 
 void Button::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
 
+// Outside dialogs Qt's buttons ignore Enter.
 void Button::keyPressEvent(QKeyEvent* event) {
-  // Outside dialogs Qt's buttons ignore Enter; here Enter presses the focused button.
-  if (IsEnter(event) && !event->isAutoRepeat()) {
-    click();
-    return event->accept();
-  }
-  QPushButton::keyPressEvent(event);
+  if (!IsEnter(event)) return QPushButton::keyPressEvent(event);
+  events_.EnterPressed(event->isAutoRepeat());
+  event->accept();
 }
 
 void Label::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
@@ -392,19 +398,19 @@ void Label::Describe(const TControlDescription& described) { DescribeWidget(*thi
 
 namespace vcl {
 
-std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form) {
-  return std::make_unique<qt::ComboBox>(box, static_cast<qt::Form&>(form));
+std::unique_ptr<ComboBoxPeer> MakeComboBoxPeer(ComboBoxEvents& events, FormPeer& form) {
+  return std::make_unique<qt::ComboBox>(events, static_cast<qt::Form&>(form));
 }
 
-std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& form) {
+std::unique_ptr<EditPeer> MakeEditPeer(FormPeer& form) {
   return std::make_unique<qt::Edit>(static_cast<qt::Form&>(form));
 }
 
-std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form) {
-  return std::make_unique<qt::Button>(button, static_cast<qt::Form&>(form));
+std::unique_ptr<ControlPeer> MakeButtonPeer(ButtonEvents& events, FormPeer& form) {
+  return std::make_unique<qt::Button>(events, static_cast<qt::Form&>(form));
 }
 
-std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& form) {
+std::unique_ptr<ControlPeer> MakeLabelPeer(FormPeer& form) {
   return std::make_unique<qt::Label>(static_cast<qt::Form&>(form));
 }
 

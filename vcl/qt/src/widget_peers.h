@@ -12,7 +12,6 @@
 
 #include "vcl/forms.h"
 #include "vcl/peers.h"
-#include "vcl/stdctrls.h"
 
 class QInputMethodQueryEvent;
 
@@ -22,7 +21,7 @@ namespace vcl::qt {
 
 class Form : public QWidget, public FormPeer {
  public:
-  explicit Form(TForm& owner) : owner_(owner) {}
+  explicit Form(FormEvents& events) : events_(events) {}
 
   void Describe(const TFormDescription& description) override;
   void SetTabOrder(ControlPeer& earlier, ControlPeer& later) override;
@@ -36,7 +35,7 @@ class Form : public QWidget, public FormPeer {
  private:
   void Place(const FormLayout& layout);
 
-  TForm& owner_;
+  FormEvents& events_;
 };
 
 // Takes on the font and screen readers' names that the description gives; the form places it.
@@ -44,7 +43,7 @@ void DescribeWidget(QWidget& widget, const TControlDescription& described);
 
 class ComboBox : public QComboBox, public ComboBoxPeer {
  public:
-  ComboBox(TComboBox& owner, QWidget& form);
+  ComboBox(ComboBoxEvents& events, QWidget& form);
 
   void Describe(const TControlDescription& described) override;
   std::string Text() const override;
@@ -54,6 +53,7 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void ShowSelection(int index) override;
   void ShowRows(int rows) override;
   void ShowList(bool dropped) override;
+  void ShowCaret(Caret caret) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -72,8 +72,9 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void ChangeListQuietly(Change change);
   void RemovePlaceholder();
 
-  TComboBox& owner_;
+  ComboBoxEvents& events_;
   QAbstractItemView* list_ = nullptr;  // the dropped list, once it has been made
+  bool dropped_ = false;               // as the box was told
   bool placeholder_ = false;
   int rowUnderPointer_ = -1;
 };
@@ -96,7 +97,7 @@ class Edit : public QLineEdit, public EditPeer {
 
 class Button : public QPushButton, public ControlPeer {
  public:
-  Button(TButton& owner, QWidget& form);
+  Button(ButtonEvents& events, QWidget& form);
 
   void Describe(const TControlDescription& described) override;
   std::string Text() const override { return text().toStdString(); }
@@ -106,7 +107,7 @@ class Button : public QPushButton, public ControlPeer {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  TButton& owner_;
+  ButtonEvents& events_;
 };
 
 class Label : public QLabel, public ControlPeer {

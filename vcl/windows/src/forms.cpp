@@ -124,7 +124,7 @@ int TextHeightOf(HWND window, HFONT font) {
   return size.cy;
 }
 
-Form::Form(TForm& owner) : owner_(owner) {
+Form::Form(FormEvents& events) : events_(events) {
   RegisterFormClass();
   handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(bsSizeable), CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
@@ -189,7 +189,7 @@ SIZE Form::OuterSize(UINT dpi, const FormLayout& layout) const {
 
 // Places and sizes everything as the form lays itself out for the given pixels per inch.
 void Form::Layout(UINT dpi) {
-  const FormLayout layout = owner_.LayoutAt(int(dpi));
+  const FormLayout layout = events_.LayoutAt(int(dpi));
   // Controls written in the same font share it: each new font costs the system a search. The
   // form's comes first.
   struct Made {
@@ -282,7 +282,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDPISCALEDSIZE:
       // The system would scale the window's size with the pixels per inch; the text-height rule
       // scales it with the text.
-      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam), owner_.LayoutAt(int(wParam)));
+      *reinterpret_cast<SIZE*>(lParam) = OuterSize(UINT(wParam), events_.LayoutAt(int(wParam)));
       return TRUE;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -293,7 +293,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       ShowWindow(handle_, SW_HIDE);
-      FormClosed(owner_);
+      events_.Closed();
       return 0;
     default:
       break;
@@ -318,6 +318,6 @@ void Dispatch(MSG& message) {
 
 }  // namespace vcl::windows
 
-std::unique_ptr<vcl::FormPeer> vcl::MakePeer(TForm& form) {
-  return std::make_unique<windows::Form>(form);
+std::unique_ptr<vcl::FormPeer> vcl::MakeFormPeer(FormEvents& events) {
+  return std::make_unique<windows::Form>(events);
 }

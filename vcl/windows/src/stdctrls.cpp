@@ -58,9 +58,9 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 
 }  // namespace
 
-ComboBox::ComboBox(TComboBox& owner, Form& form)
+ComboBox::ComboBox(ComboBoxEvents& events, Form& form)
     : Control(form, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL),
-      owner_(owner),
+      events_(events),
       field_(PartsOf(Handle()).hwndItem),
       list_(PartsOf(Handle()).hwndList) {
   // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
@@ -167,13 +167,13 @@ void ComboBox::Notify(WORD code) {
   switch (code) {
     case CBN_SELCHANGE:
       // The keys that move the selection never reach the system's box: the mouse chose a row.
-      owner_.ItemClicked(int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)));
+      events_.ItemClicked(int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)));
       break;
     case CBN_EDITCHANGE:
-      owner_.Edited(WindowText());
+      events_.Edited(WindowText());
       break;
     case CBN_DROPDOWN:
-      owner_.ListDropped();
+      events_.ListDropped();
       break;
     case CBN_CLOSEUP:
       // The system goes on with the list after telling of its closing; the box is told once it
@@ -185,32 +185,28 @@ void ComboBox::Notify(WORD code) {
   }
 }
 
-// The system may complete the typed text to an item when the list drops or when the mouse is
-// released after the drop (Wine does), and tells nobody; the box would show a text its handlers
-// never heard of. The text the box holds comes back, the caret at its end as after typing.
 void ComboBox::Settled() {
-  if (std::exchange(closed_, false) && !DroppedDown()) owner_.ListClosed();
-  if (WindowText() != owner_.Text()) {
-    ShowText(owner_.Text());
-    const auto end = DWORD(Utf16(owner_.Text()).size());
-    SendMessageW(field_, EM_SETSEL, end, end);
-  }
+  if (std::exchange(closed_, false) && !DroppedDown()) events_.ListClosed();
+  events_.Settled(WindowText());
+}
+
+void ComboBox::ShowCaret(Caret /*caret*/) {
+  const auto end = WPARAM(GetWindowTextLengthW(field_));
+  SendMessageW(field_, EM_SETSEL, end, LPARAM(end));
 }
 
 bool ComboBox::TakeInput(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-      const vcl::KeyAction action =
-          owner_.KeyDown(KeyOf(message.wParam),
-                         {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)});
+      const vcl::KeyAction action = events_.KeyDown(
+          KeyOf(message.wParam),
+          {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)});
       // The edit field, the dialog manager or the window does the rest of these.
       return action != vcl::KeyAction::Edit && action != vcl::KeyAction::Leave;
     }
     case WM_MOUSEWHEEL:
-      // Over the closed box the system's wheel changes the selection: a pick that the user did not
-      // make. Over the dropped list it scrolls the list.
-      return !owner_.DroppedDown();
+      return !events_.WheelTurned();
     default:
       return false;
   }
@@ -236,23 +232,21 @@ void Edit::Annotate() const {
   SetAccessibleNumber(Handle(), kLiveSettingProperty, kPolite);
 }
 
-Button::Button(TButton& owner, Form& form)
-    : Control(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), owner_(owner) {}
+Button::Button(ButtonEvents& events, Form& form)
+    : Control(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), events_(events) {}
 
 void Button::Describe(const TControlDescription& described) { DescribeControl(described); }
 
 void Button::ShowText(std::string_view text) { ShowWindowText(text); }
 
 void Button::Notify(WORD code) {
-  if (code == BN_CLICKED) owner_.Click();
+  if (code == BN_CLICKED) events_.Clicked();
 }
 
-// The dialog manager would press the form's default button instead of this one. A held key
-// presses once.
+// Kept from the dialog manager, which would press the form's default button instead.
 bool Button::TakeInput(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-  const bool repeated = (message.lParam & (1 << 30)) != 0;
-  if (!repeated) owner_.Click();
+  events_.EnterPressed((message.lParam & (1 << 30)) != 0);
   return true;
 }
 
@@ -279,19 +273,19 @@ void Label::Place(const Bounds& bounds, const ControlFonts& fonts) {
 
 namespace vcl {
 
-std::unique_ptr<ComboBoxPeer> MakePeer(TComboBox& box, FormPeer& form) {
-  return std::make_unique<windows::ComboBox>(box, static_cast<windows::Form&>(form));
+std::unique_ptr<ComboBoxPeer> MakeComboBoxPeer(ComboBoxEvents& events, FormPeer& form) {
+  return std::make_unique<windows::ComboBox>(events, static_cast<windows::Form&>(form));
 }
 
-std::unique_ptr<EditPeer> MakePeer(TEdit& /*edit*/, FormPeer& form) {
+std::unique_ptr<EditPeer> MakeEditPeer(FormPeer& form) {
   return std::make_unique<windows::Edit>(static_cast<windows::Form&>(form));
 }
 
-std::unique_ptr<ControlPeer> MakePeer(TButton& button, FormPeer& form) {
-  return std::make_unique<windows::Button>(button, static_cast<windows::Form&>(form));
+std::unique_ptr<ControlPeer> MakeButtonPeer(ButtonEvents& events, FormPeer& form) {
+  return std::make_unique<windows::Button>(events, static_cast<windows::Form&>(form));
 }
 
-std::unique_ptr<ControlPeer> MakePeer(TLabel& /*label*/, FormPeer& form) {
+std::unique_ptr<ControlPeer> MakeLabelPeer(FormPeer& form) {
   return std::make_unique<windows::Label>(static_cast<windows::Form&>(form));
 }
 

@@ -109,7 +109,7 @@ class Control {
 
 class Form : public FormPeer {
  public:
-  explicit Form(TForm& owner);
+  explicit Form(FormEvents& events);
   ~Form() override;
 
   HWND Handle() const { return handle_; }
@@ -139,7 +139,7 @@ class Form : public FormPeer {
   Control* ControlOf(HWND window) const;
   COLORREF TextColorOf(const Control& control) const;
 
-  TForm& owner_;
+  FormEvents& events_;
   HWND handle_ = nullptr;
   DesignedFont font_;
   std::vector<Control*> controls_;
@@ -152,7 +152,7 @@ class Form : public FormPeer {
 // layer decides them and has the box show the outcome.
 class ComboBox : public ComboBoxPeer, public Control {
  public:
-  ComboBox(TComboBox& owner, Form& form);
+  ComboBox(ComboBoxEvents& events, Form& form);
 
   void Describe(const TControlDescription& described) override;
   std::string Text() const override { return WindowText(); }
@@ -162,6 +162,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   void ShowSelection(int index) override;
   void ShowRows(int rows) override;
   void ShowList(bool dropped) override;
+  void ShowCaret(Caret caret) override;
 
   bool DroppedDown() const;
 
@@ -179,7 +180,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   int DroppedHeight() const;
   void SizeList();
 
-  TComboBox& owner_;
+  ComboBoxEvents& events_;
   HWND field_;           // the edit field
   HWND list_;            // the list, dropped or not
   int rows_ = 1;         // the rows the dropped list shows
@@ -205,7 +206,7 @@ class Edit : public EditPeer, public Control {
 // The system's push button.
 class Button : public ControlPeer, public Control {
  public:
-  Button(TButton& owner, Form& form);
+  Button(ButtonEvents& events, Form& form);
 
   void Describe(const TControlDescription& described) override;
   std::string Text() const override { return WindowText(); }
@@ -215,7 +216,7 @@ class Button : public ControlPeer, public Control {
   bool TakeInput(const MSG& message) override;
 
  private:
-  TButton& owner_;
+  ButtonEvents& events_;
 };
 
 // A label's size follows its caption, in whatever face the system found for its font.
