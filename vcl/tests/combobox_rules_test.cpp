@@ -151,6 +151,47 @@ TEST_F(ComboBoxRulesTest, ClosedByTheToolkitTheBoxShowsWhatItHolds) {
   ExpectShownAsHeld();
 }
 
+// The toolkit completed the typed text on its own, and told nobody (Wine's box does, on a release
+// of the mouse after the drop): the text comes back, the caret at its end as after typing.
+TEST_F(ComboBoxRulesTest, CompletedByTheToolkitTheTextComesBack) {
+  Fill({"臺北市", "基隆市"});
+  user.Edited("臺北");
+  events.clear();
+  peer.text = "臺北市";
+  peer.textsShown.clear();
+  user.Settled(peer.text);
+  EXPECT_EQ(peer.textsShown, std::vector<std::string>{"臺北"});
+  EXPECT_EQ(peer.caret, vcl::Caret::AtEnd);
+  EXPECT_EQ(events, Events{});
+  user.Settled(peer.text);
+  EXPECT_EQ(peer.textsShown, std::vector<std::string>{"臺北"}) << "settled as held, shown again";
+}
+
+// Over the closed box the toolkit's wheel would pick an item the user did not choose; over the
+// dropped list it scrolls the list.
+TEST_F(ComboBoxRulesTest, TheWheelGoesOnToTheToolkitOverTheDroppedListOnly) {
+  Fill({"臺北市", "基隆市"});
+  EXPECT_FALSE(user.WheelTurned());
+  DropByMouse();
+  EXPECT_TRUE(user.WheelTurned());
+  EXPECT_EQ(events, Events{});
+}
+
+// Enter presses the focused button once, however long it is held; a toolkit's click too.
+TEST(ButtonRulesTest, EnterPressesOnceAndAClickOnce) {
+  const TForm form{nullptr, driver::kWindowDescription};
+  auto* button = vcl::FindControl<TButton>(form, "Button");
+  int pressed = 0;
+  button->OnClick = [&pressed](TObject*) { ++pressed; };
+  vcl::ButtonEvents& user = fake::PeerOf(*button).events;
+  user.EnterPressed(false);
+  user.EnterPressed(true);
+  user.EnterPressed(true);
+  EXPECT_EQ(pressed, 1);
+  user.Clicked();
+  EXPECT_EQ(pressed, 2);
+}
+
 struct RowsCase {
   int items;
   int rows;
