@@ -2,6 +2,7 @@
 #include "vcl/stdctrls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vcl/forms.h"
 
@@ -26,15 +27,19 @@ TComboBox::TComboBox(TForm& form) : TControl(vcl::MakeComboBoxPeer(*this, form.P
 
 vcl::ComboBoxPeer& TComboBox::Shown() const { return static_cast<vcl::ComboBoxPeer&>(Peer()); }
 
+// As the system's edit field has it, a text that the program writes starts at its beginning,
+// nothing selected.
 void TComboBox::SetText(std::string_view text) {
   if (text_ == text) return;
   text_ = text;
-  ShowHeldText();
+  ShowHeldText(vcl::Caret::AtStart);
 }
 
 // Showing the text the box already shows would still reset its caret and selection.
-void TComboBox::ShowHeldText() const {
-  if (Shown().Text() != text_) Shown().ShowText(text_);
+void TComboBox::ShowHeldText(vcl::Caret caret) const {
+  if (Shown().Text() == text_) return;
+  Shown().ShowText(text_);
+  Shown().ShowCaret(caret);
 }
 
 int TComboBox::DroppedRows() const {
@@ -101,12 +106,15 @@ void TComboBox::Edited(std::string_view text) {
 bool TComboBox::WheelTurned() { return dropped_; }
 
 // The toolkit may complete the typed text to an item when the list drops or when the mouse is
-// released after the drop (Wine's box does), and tells nobody; the box would show a text its
-// handlers never heard of. The text the box holds comes back, the caret at its end as after
-// typing.
-void TComboBox::Settled(std::string_view shown) {
-  if (shown == text_) return;
-  Shown().ShowText(text_);
+// released after the drop, and select a picked item's text whole once it has told of the pick
+// (Wine's box does both), and tells nobody; the box would show a text its handlers never heard
+// of. The text the box holds comes back, the caret at its end as after typing.
+void TComboBox::Settled() {
+  const bool picked = std::exchange(picked_, false);
+  if (Shown().Text() != text_)
+    Shown().ShowText(text_);
+  else if (!picked)
+    return;
   Shown().ShowCaret(vcl::Caret::AtEnd);
 }
 
@@ -120,15 +128,19 @@ void TComboBox::ListDropped() {
 void TComboBox::ListClosed() {
   dropped_ = false;
   Shown().ShowSelection(selected_);
-  ShowHeldText();
+  ShowHeldText(vcl::Caret::AtEnd);
 }
 
-// The box shows the picked item, as selection and text, before the handlers read it.
+// The box shows the picked item, as selection and text, before the handlers read it, the caret
+// at the text's end and nothing selected, as after typing it. (Wine's box selects it whole; a
+// screen reader then says each pick again as selected, where its length differs from the last.)
 void TComboBox::Pick(int row) {
   selected_ = row;
   text_ = items_[row];
   Shown().ShowSelection(row);
-  ShowHeldText();
+  if (Shown().Text() != text_) Shown().ShowText(text_);
+  Shown().ShowCaret(vcl::Caret::AtEnd);
+  picked_ = true;
   RaisePick(OnClick, OnChange, this);
 }
 

@@ -159,12 +159,25 @@ TEST_F(ComboBoxRulesTest, CompletedByTheToolkitTheTextComesBack) {
   events.clear();
   peer.text = "臺北市";
   peer.textsShown.clear();
-  user.Settled(peer.text);
+  user.Settled();
   EXPECT_EQ(peer.textsShown, std::vector<std::string>{"臺北"});
   EXPECT_EQ(peer.caret, vcl::Caret::AtEnd);
   EXPECT_EQ(events, Events{});
-  user.Settled(peer.text);
+  user.Settled();
   EXPECT_EQ(peer.textsShown, std::vector<std::string>{"臺北"}) << "settled as held, shown again";
+}
+
+// The toolkit selected a picked item's text on its own: the caret goes back to the text's end,
+// once; later it is the user's.
+TEST_F(ComboBoxRulesTest, SelectedByTheToolkitAPickHasTheCaretAtItsEnd) {
+  Fill({"臺北市", "基隆市"});
+  user.ItemClicked(1);
+  peer.caret = vcl::Caret::AtStart;
+  user.Settled();
+  EXPECT_EQ(peer.caret, vcl::Caret::AtEnd);
+  peer.caret = vcl::Caret::AtStart;
+  user.Settled();
+  EXPECT_EQ(peer.caret, vcl::Caret::AtStart);
 }
 
 // Over the closed box the toolkit's wheel would pick an item the user did not choose; over the

@@ -82,13 +82,55 @@ TEST_F(ComboBoxTest, FillingAnEmptyTextLeavesItEmpty) {
   EXPECT_EQ(driver::Selected(*box), -1);
 }
 
-TEST_F(ComboBoxTest, SettingTheShownTextAgainLeavesTheCursorAlone) {
-  driver::Type(*box, "abc");
+// Where the caret and the selection stand after the box shows another text: a text the program
+// writes starts at its beginning, as in the system's edit field; a picked item's text has the
+// caret at its end, as after typing it. Nothing is selected.
+struct CaretCase {
+  std::string name;
+  std::function<void(TComboBox&, TButton&)> action;
+  int caret;
+  std::string selected;
+};
+
+void PrintTo(const CaretCase& c, std::ostream* os) { *os << c.name; }
+
+class CaretTest : public ComboBoxTest, public testing::WithParamInterface<CaretCase> {};
+
+TEST_P(CaretTest, StandsWhereTheSystemsBoxHasIt) {
+  Fill({"臺北市", "基隆市"});
+  driver::Type(*box, "abcdef");
   driver::Press(*box, driver::EditKey::Left);
-  const int caret = driver::Caret(*box);
-  box->SetText("abc");
-  EXPECT_EQ(driver::Caret(*box), caret);
+  driver::Press(*box, driver::EditKey::Left);
+  GetParam().action(*box, *button);
+  EXPECT_EQ(driver::Caret(*box), GetParam().caret);
+  EXPECT_EQ(driver::SelectedText(*box), GetParam().selected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CaretTest,
+    testing::Values(CaretCase{"ProgramWritesAText",
+                              [](TComboBox& b, TButton&) { b.SetText("請選擇城鎮"); }, 0, ""},
+                    CaretCase{"ProgramWritesTheBoxItDoesNotFocus",
+                              [](TComboBox& b, TButton& other) {
+                                driver::Focus(other);
+                                b.SetText("請選擇城鎮");
+                              },
+                              0, ""},
+                    // Writing the text the box already shows changes nothing, the caret included.
+                    CaretCase{"ProgramWritesTheTextShown",
+                              [](TComboBox& b, TButton&) { b.SetText("abcdef"); }, 4, ""},
+                    CaretCase{"PickWithAKey",
+                              [](TComboBox& b, TButton&) { driver::Press(b, Down); }, 3, ""},
+                    CaretCase{"PickWithAKeyInTheDroppedList",
+                              [](TComboBox& b, TButton&) {
+                                driver::ClickArrow(b);
+                                driver::Press(b, Down);
+                                driver::Press(b, Down);
+                              },
+                              3, ""},
+                    CaretCase{"PickWithTheMouse",
+                              [](TComboBox& b, TButton&) { driver::ClickItem(b, 1); }, 3, ""}),
+    [](const testing::TestParamInfo<CaretCase>& info) { return info.param.name; });
 
 TEST_F(ComboBoxTest, PickByMouseRaisesClickThenChangeWithThePickedText) {
   Fill({"臺北市", "基隆市", "台北縣"});

@@ -88,8 +88,9 @@ int Selected(const TComboBox& box);
 int Count(const TComboBox& box);
 // Drops the list with the keyboard, counts the rows it shows, and closes it again.
 int DroppedRows(TComboBox& box);
-// The place of the caret in the edit field, in characters.
+// The place of the caret in the edit field, in characters, and the text selected there.
 int Caret(const TComboBox& box);
+std::string SelectedText(const TComboBox& box);
 
 // Every text the box's edit field showed while `action` ran, one after the other: each is a
 // change that screen readers hear of.

@@ -30,7 +30,7 @@ class ComboBox : public vcl::ComboBoxPeer {
   // What the user does, as a toolkit would report it.
   vcl::ComboBoxEvents& events;
   std::string text;
-  vcl::Caret caret = vcl::Caret::AtEnd;
+  vcl::Caret caret = vcl::Caret::AtStart;
   std::vector<std::string> items;
   int selection = -1;
   int rows = 0;

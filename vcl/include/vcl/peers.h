@@ -32,9 +32,8 @@ class ComboBoxEvents {
   virtual void ListClosed() = 0;
   // The wheel turned over the box or its dropped list. True where the toolkit goes on with it.
   virtual bool WheelTurned() = 0;
-  // The toolkit has done what it does on its own after the user's input, and the edit field
-  // shows `shown`.
-  virtual void Settled(std::string_view shown) = 0;
+  // The toolkit has done what it does on its own after the user's input.
+  virtual void Settled() = 0;
 
  protected:
   ComboBoxEvents() = default;
@@ -89,15 +88,14 @@ class ControlPeer {
   virtual void ShowText(std::string_view text) = 0;
 };
 
-// Where a combo box's caret goes after the control showed a text.
-enum class Caret { AtEnd };
+// Where a combo box's caret goes after the control showed a text, nothing selected.
+enum class Caret { AtStart, AtEnd };
 
 // Shows a TComboBox as it tells: its text, its list, the list's selection and whether the list is
-// dropped. The text it shows changes only where the control says so, and each change keeps the
-// caret where the user left it unless the control puts it elsewhere.
+// dropped. The text it shows changes only where the control says so; the caret and the selection
+// then go where the control says, and nowhere else.
 class ComboBoxPeer : public ControlPeer {
  public:
-  // Puts the caret in the edit field, nothing selected.
   virtual void ShowCaret(Caret caret) = 0;
   // Empties the list; the text shown stays as it was.
   virtual void ClearItems() = 0;

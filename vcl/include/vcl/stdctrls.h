@@ -51,10 +51,10 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   void ListDropped() override;
   void ListClosed() override;
   bool WheelTurned() override;
-  void Settled(std::string_view shown) override;
+  void Settled() override;
 
   vcl::ComboBoxPeer& Shown() const;
-  void ShowHeldText() const;
+  void ShowHeldText(vcl::Caret caret) const;
   // The item a move by the key reaches from the one last picked, or -1 for none.
   int MoveTarget(vcl::Key key) const;
   void Pick(int row);
@@ -64,6 +64,7 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   std::string text_;
   int selected_ = -1;
   bool dropped_ = false;
+  bool picked_ = false;  // since the toolkit last settled
 };
 
 // A single-line text box.

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "named_box.h"
@@ -115,13 +116,18 @@ void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*
 
 std::string ComboBox::Text() const { return lineEdit()->text().toStdString(); }
 
-void ComboBox::ShowText(std::string_view text) {
+// Orca 43 takes an edit field that once had the focus for focused still, and follows its caret
+// away from the box the user is in. The user hears the new text on coming to the box.
+template <class Change>
+void ComboBox::ChangeEditField(Change change) {
+  std::optional<ScreenReadersUntold> elsewhere;
   // The box keeps the form's focus while its list is dropped.
-  if (window()->focusWidget() == this) return lineEdit()->setText(QString::fromUtf8(text));
-  // Orca 43 takes an edit field that once had the focus for focused still, and follows its caret
-  // away from the box the user is in. The user hears the new text on coming to the box.
-  const ScreenReadersUntold elsewhere;
-  lineEdit()->setText(QString::fromUtf8(text));
+  if (window()->focusWidget() != this) elsewhere.emplace();
+  change(*lineEdit());
+}
+
+void ComboBox::ShowText(std::string_view text) {
+  ChangeEditField([text](QLineEdit& field) { field.setText(QString::fromUtf8(text)); });
 }
 
 // Qt empties the shown text when the current item or the last row is removed; the program's
@@ -168,7 +174,14 @@ void ComboBox::ShowList(bool dropped) {
     hidePopup();
 }
 
-void ComboBox::ShowCaret(Caret /*caret*/) { lineEdit()->end(false); }
+void ComboBox::ShowCaret(Caret caret) {
+  ChangeEditField([caret](QLineEdit& field) {
+    if (caret == Caret::AtStart)
+      field.setCursorPosition(0);
+    else
+      field.end(false);
+  });
+}
 
 // Draws the box's selected item as the list's selection, and the row under the pointer only as a
 // hover: Qt draws the row under the pointer, or on a first drop the first row, as if selected.

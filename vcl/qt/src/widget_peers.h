@@ -70,6 +70,8 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void AnswerForTheEditField(QInputMethodQueryEvent* query);
   template <class Change>
   void ChangeListQuietly(Change change);
+  template <class Change>
+  void ChangeEditField(Change change);
   void RemovePlaceholder();
 
   ComboBoxEvents& events_;

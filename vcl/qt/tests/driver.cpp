@@ -204,6 +204,10 @@ int DroppedRows(TComboBox& box) {
 
 int Caret(const TComboBox& box) { return WidgetOf(box).lineEdit()->cursorPosition(); }
 
+std::string SelectedText(const TComboBox& box) {
+  return WidgetOf(box).lineEdit()->selectedText().toStdString();
+}
+
 namespace {
 
 const QLineEdit* watchedField = nullptr;

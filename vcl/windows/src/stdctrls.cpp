@@ -73,15 +73,11 @@ ComboBox::ComboBox(ComboBoxEvents& events, Form& form)
 void ComboBox::Describe(const TControlDescription& described) { DescribeControl(described); }
 
 // The system marks the list's row that the new text begins, or none, when the text is set; the
-// selection stays the one the layer showed, and the caret where the user left it.
+// selection stays the one the layer showed.
 void ComboBox::ShowText(std::string_view text) {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
   ShowWindowText(text);
   ShowSelection(int(selected));
-  SendMessageW(field_, EM_SETSEL, start, end);
 }
 
 // Item by item: emptying the list at once (CB_RESETCONTENT) would empty the edit field too.
@@ -187,12 +183,12 @@ void ComboBox::Notify(WORD code) {
 
 void ComboBox::Settled() {
   if (std::exchange(closed_, false) && !DroppedDown()) events_.ListClosed();
-  events_.Settled(WindowText());
+  events_.Settled();
 }
 
-void ComboBox::ShowCaret(Caret /*caret*/) {
-  const auto end = WPARAM(GetWindowTextLengthW(field_));
-  SendMessageW(field_, EM_SETSEL, end, LPARAM(end));
+void ComboBox::ShowCaret(Caret caret) {
+  const auto place = caret == Caret::AtStart ? 0 : WPARAM(GetWindowTextLengthW(field_));
+  SendMessageW(field_, EM_SETSEL, place, LPARAM(place));
 }
 
 bool ComboBox::TakeInput(const MSG& message) {

@@ -209,12 +209,23 @@ int DroppedRows(TComboBox& box) {
   return row > 0 ? int(list.bottom - list.top) / row : 0;
 }
 
-int Caret(const TComboBox& box) {
+namespace {
+
+std::pair<DWORD, DWORD> SelectionOf(const TComboBox& box) {
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(PartsOf(box).hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
-  return int(end);
+  return {start, end};
+}
+
+}  // namespace
+
+int Caret(const TComboBox& box) { return int(SelectionOf(box).second); }
+
+std::string SelectedText(const TComboBox& box) {
+  const auto [start, end] = SelectionOf(box);
+  return Utf8(Utf16(TextOf(HandleOf(box))).substr(start, end - start));
 }
 
 namespace {
