@@ -87,9 +87,16 @@ void Settle() {
   }
   marker[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, marker, sizeof(INPUT));
-  // Input for a window of no thread of ours never comes back: the wait then ends unanswered.
+  // The keyboard's input goes to the window in front. Where that is none of this thread's, or
+  // hidden (the window closed), the marker never comes back; nor, should it get lost, after a
+  // while.
+  const auto comesBack = [] {
+    const HWND front = GetForegroundWindow();
+    return front != nullptr && IsWindowVisible(front) &&
+           GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
+  };
   const ULONGLONG giveUp = GetTickCount64() + 5000;
-  while (!markerArrived && GetTickCount64() < giveUp) {
+  while (!markerArrived && comesBack() && GetTickCount64() < giveUp) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
     Application->ProcessMessages();
   }
