@@ -54,7 +54,7 @@ void PressSpaceOnExit() {
   input::Press(VK_SPACE);
 }
 
-void PressAltF4() { input::Press(VK_F4, VK_MENU); }
+void PressAltF4() { input::Press(VK_F4, {VK_MENU}); }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
                          testing::Values(CloseCase{"ExitButton", ClickExit},

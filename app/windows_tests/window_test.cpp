@@ -264,13 +264,6 @@ struct Asked {
   HWND (*window)(const TForm1& form);
 };
 
-COMBOBOXINFO PartsOf(const TComboBox& box) {
-  COMBOBOXINFO parts{};
-  parts.cbSize = sizeof parts;
-  GetComboBoxInfo(HandleOf(box), &parts);
-  return parts;
-}
-
 void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.name; }
 
 class AskedWindowTest : public WindowTest, public testing::WithParamInterface<Asked> {};
@@ -289,12 +282,13 @@ TEST_P(AskedWindowTest, NamesAreAnnotatedOnceAScreenReaderAsks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, AskedWindowTest,
-    testing::Values(Asked{"TheForm", [](const TForm1& form) { return HandleOf(form); }},
-                    Asked{"TheCodeBox", [](const TForm1& form) { return HandleOf(*form.Edit1); }},
-                    Asked{"TheCountyBoxsEditField",
-                          [](const TForm1& form) { return PartsOf(*form.ComboBox1).hwndItem; }},
-                    Asked{"TheTownBoxsList",
-                          [](const TForm1& form) { return PartsOf(*form.ComboBox2).hwndList; }}),
+    testing::Values(
+        Asked{"TheForm", [](const TForm1& form) { return HandleOf(form); }},
+        Asked{"TheCodeBox", [](const TForm1& form) { return HandleOf(*form.Edit1); }},
+        Asked{"TheCountyBoxsEditField",
+              [](const TForm1& form) { return input::PartsOf(*form.ComboBox1).hwndItem; }},
+        Asked{"TheTownBoxsList",
+              [](const TForm1& form) { return input::PartsOf(*form.ComboBox2).hwndList; }}),
     [](const testing::TestParamInfo<Asked>& asked) { return std::string(asked.param.name); });
 
 }  // namespace

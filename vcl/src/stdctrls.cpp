@@ -11,21 +11,21 @@ void TControl::SetText(std::string_view text) {
 }
 
 void TComboBoxItems::Clear() {
-  box_.Shown().ClearItems();
+  box_.BoxPeer().ClearItems();
   box_.items_.clear();
   box_.selected_ = -1;
-  if (box_.dropped_) box_.Shown().ShowRows(box_.DroppedRows());
+  if (box_.dropped_) box_.BoxPeer().ShowRows(box_.DroppedRows());
 }
 
 void TComboBoxItems::Add(std::string_view text) {
-  if (!box_.Shown().AddItem(text)) throw Exception("Unable to insert a line");
+  if (!box_.BoxPeer().AddItem(text)) throw Exception("Unable to insert a line");
   box_.items_.emplace_back(text);
-  if (box_.dropped_) box_.Shown().ShowRows(box_.DroppedRows());
+  if (box_.dropped_) box_.BoxPeer().ShowRows(box_.DroppedRows());
 }
 
 TComboBox::TComboBox(TForm& form) : TControl(vcl::MakeComboBoxPeer(*this, form.Peer())) {}
 
-vcl::ComboBoxPeer& TComboBox::Shown() const { return static_cast<vcl::ComboBoxPeer&>(Peer()); }
+vcl::ComboBoxPeer& TComboBox::BoxPeer() const { return static_cast<vcl::ComboBoxPeer&>(Peer()); }
 
 // As the system's edit field has it, a text that the program writes starts at its beginning,
 // nothing selected.
@@ -37,9 +37,9 @@ void TComboBox::SetText(std::string_view text) {
 
 // Showing the text the box already shows would still reset its caret and selection.
 void TComboBox::ShowHeldText(vcl::Caret caret) const {
-  if (Shown().Text() == text_) return;
-  Shown().ShowText(text_);
-  Shown().ShowCaret(caret);
+  if (BoxPeer().Text() == text_) return;
+  BoxPeer().ShowText(text_);
+  BoxPeer().ShowCaret(caret);
 }
 
 int TComboBox::DroppedRows() const {
@@ -111,23 +111,23 @@ bool TComboBox::WheelTurned() { return dropped_; }
 // of. The text the box holds comes back, the caret at its end as after typing.
 void TComboBox::Settled() {
   const bool picked = std::exchange(picked_, false);
-  if (Shown().Text() != text_)
-    Shown().ShowText(text_);
+  if (BoxPeer().Text() != text_)
+    BoxPeer().ShowText(text_);
   else if (!picked)
     return;
-  Shown().ShowCaret(vcl::Caret::AtEnd);
+  BoxPeer().ShowCaret(vcl::Caret::AtEnd);
 }
 
 void TComboBox::ListDropped() {
   dropped_ = true;
-  Shown().ShowRows(DroppedRows());
+  BoxPeer().ShowRows(DroppedRows());
 }
 
 // Whatever row the toolkit's list marked while it was dropped, the box shows the item last picked
 // and its own text again.
 void TComboBox::ListClosed() {
   dropped_ = false;
-  Shown().ShowSelection(selected_);
+  BoxPeer().ShowSelection(selected_);
   ShowHeldText(vcl::Caret::AtEnd);
 }
 
@@ -137,9 +137,9 @@ void TComboBox::ListClosed() {
 void TComboBox::Pick(int row) {
   selected_ = row;
   text_ = items_[row];
-  Shown().ShowSelection(row);
-  if (Shown().Text() != text_) Shown().ShowText(text_);
-  Shown().ShowCaret(vcl::Caret::AtEnd);
+  BoxPeer().ShowSelection(row);
+  if (BoxPeer().Text() != text_) BoxPeer().ShowText(text_);
+  BoxPeer().ShowCaret(vcl::Caret::AtEnd);
   picked_ = true;
   RaisePick(OnClick, OnChange, this);
 }
@@ -148,9 +148,9 @@ void TComboBox::DropDown(bool dropped) {
   if (dropped == dropped_) return;
   if (dropped) {
     ListDropped();
-    Shown().ShowList(true);
+    BoxPeer().ShowList(true);
   } else {
-    Shown().ShowList(false);
+    BoxPeer().ShowList(false);
     ListClosed();
   }
 }

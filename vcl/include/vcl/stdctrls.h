@@ -53,7 +53,7 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   bool WheelTurned() override;
   void Settled() override;
 
-  vcl::ComboBoxPeer& Shown() const;
+  vcl::ComboBoxPeer& BoxPeer() const;
   void ShowHeldText(vcl::Caret caret) const;
   // The item a move by the key reaches from the one last picked, or -1 for none.
   int MoveTarget(vcl::Key key) const;

@@ -53,13 +53,6 @@ WORD VirtualKey(vcl::Key key) {
   return 'A';
 }
 
-COMBOBOXINFO PartsOf(const TComboBox& box) {
-  COMBOBOXINFO parts{};
-  parts.cbSize = sizeof parts;
-  GetComboBoxInfo(HandleOf(box), &parts);
-  return parts;
-}
-
 std::string TextOf(HWND window) {
   std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
   text.resize(GetWindowTextW(window, text.data(), int(text.size())));
@@ -76,8 +69,8 @@ bool HoldsFocus(HWND window) {
 void Reach(const TComboBox& box) {
   if (HoldsFocus(HandleOf(box))) return;
   SetFocus(HandleOf(box));
-  const auto end = WPARAM(GetWindowTextLengthW(PartsOf(box).hwndItem));
-  SendMessageW(PartsOf(box).hwndItem, EM_SETSEL, end, LPARAM(end));
+  const auto end = WPARAM(GetWindowTextLengthW(input::PartsOf(box).hwndItem));
+  SendMessageW(input::PartsOf(box).hwndItem, EM_SETSEL, end, LPARAM(end));
   input::Settle();
 }
 
@@ -109,8 +102,11 @@ void Type(TComboBox& box, std::string_view text) {
 
 void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
   Reach(box);
-  const WORD modifier = held.alt ? VK_MENU : held.ctrl ? VK_CONTROL : held.shift ? VK_SHIFT : 0;
-  input::Press(VirtualKey(key), modifier);
+  std::vector<WORD> modifiers;
+  if (held.alt) modifiers.push_back(VK_MENU);
+  if (held.ctrl) modifiers.push_back(VK_CONTROL);
+  if (held.shift) modifiers.push_back(VK_SHIFT);
+  input::Press(VirtualKey(key), modifiers);
 }
 
 namespace {
@@ -124,13 +120,13 @@ void PressEditKey(EditKey key) {
     case EditKey::Delete:
       return input::Press(VK_DELETE);
     case EditKey::SelectToEnd:
-      return input::Press(VK_END, VK_SHIFT);
+      return input::Press(VK_END, {VK_SHIFT});
     case EditKey::SelectAll:
       // Home then Shift+End: Ctrl+A selects all only with common controls 6.
       input::Press(VK_HOME);
-      return input::Press(VK_END, VK_SHIFT);
+      return input::Press(VK_END, {VK_SHIFT});
     case EditKey::Cut:
-      return input::Press('X', VK_CONTROL);
+      return input::Press('X', {VK_CONTROL});
   }
 }
 
@@ -157,7 +153,7 @@ void Press(TEdit& edit, EditKey key) {
 void Paste(TComboBox& box, std::string_view text) {
   Reach(box);
   input::Copy(Utf16(text));
-  input::Press('V', VK_CONTROL);
+  input::Press('V', {VK_CONTROL});
 }
 
 void ClickArrow(TComboBox& box) { input::Drop(box); }
@@ -203,7 +199,7 @@ int DroppedRows(TComboBox& box) {
   Reach(box);
   input::Press(VK_F4);
   RECT list;
-  GetWindowRect(PartsOf(box).hwndList, &list);
+  GetWindowRect(input::PartsOf(box).hwndList, &list);
   const auto row = int(SendMessageW(HandleOf(box), CB_GETITEMHEIGHT, 0, 0));
   input::Press(VK_F4);
   return row > 0 ? int(list.bottom - list.top) / row : 0;
@@ -214,7 +210,7 @@ namespace {
 std::pair<DWORD, DWORD> SelectionOf(const TComboBox& box) {
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(PartsOf(box).hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  SendMessageW(input::PartsOf(box).hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   return {start, end};
 }
@@ -247,7 +243,7 @@ LRESULT CALLBACK Watched(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 // The system tells screen readers of each change of an edit field's text; whatever message made
 // it, the field's text after it is what they hear.
 std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<void()>& action) {
-  const HWND field = PartsOf(box).hwndItem;
+  const HWND field = input::PartsOf(box).hwndItem;
   std::vector<std::string> shown{TextOf(field)};
   SetWindowSubclass(field, Watched, 2, reinterpret_cast<DWORD_PTR>(&shown));
   action();
@@ -322,7 +318,12 @@ void HoldEnter(TButton& button) {
   input::Hold(VK_RETURN);
 }
 
-void PressTab(bool backwards) { input::Press(VK_TAB, backwards ? VK_SHIFT : 0); }
+void PressTab(bool backwards) {
+  if (backwards)
+    input::Press(VK_TAB, {VK_SHIFT});
+  else
+    input::Press(VK_TAB);
+}
 
 void Focus(TButton& button) { FocusOn(button); }
 
@@ -433,10 +434,8 @@ namespace {
 // The part of the control that its text is drawn in, in the form's client area: an edit field's
 // formatting rectangle, a box's edit field's, or the client area.
 RECT TextAreaOf(const TForm& form, HWND control) {
-  HWND drawing = control;
-  COMBOBOXINFO parts{};
-  parts.cbSize = sizeof parts;
-  if (GetComboBoxInfo(control, &parts) && parts.hwndItem != nullptr) drawing = parts.hwndItem;
+  const HWND field = input::PartsOf(control).hwndItem;
+  const HWND drawing = field != nullptr ? field : control;
   RECT area{};
   if (ClassOf(drawing) == WC_EDITW)
     SendMessageW(drawing, EM_GETRECT, 0, LPARAM(&area));

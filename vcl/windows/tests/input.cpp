@@ -108,14 +108,24 @@ bool UnderWine() {
   return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
+COMBOBOXINFO PartsOf(HWND box) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(box, &parts);
+  return parts;
+}
+
+COMBOBOXINFO PartsOf(const TComboBox& box) { return PartsOf(HandleOf(box)); }
+
 void Hold(WORD key) { Send({KeyInput(key, false), KeyInput(key, false), KeyInput(key, true)}); }
 
-void Press(WORD key, WORD modifier) {
+void Press(WORD key, const std::vector<WORD>& modifiers) {
   std::vector<INPUT> inputs;
-  if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
+  for (const WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
   inputs.push_back(KeyInput(key, false));
   inputs.push_back(KeyInput(key, true));
-  if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
+  for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+    inputs.push_back(KeyInput(*modifier, true));
   Send(inputs);
 }
 
@@ -168,9 +178,7 @@ bool DroppedDown(const TComboBox& box) {
 }
 
 void Drop(const TComboBox& box) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  GetComboBoxInfo(HandleOf(box), &info);
+  const COMBOBOXINFO info = PartsOf(box);
   POINT arrow{(info.rcButton.left + info.rcButton.right) / 2,
               (info.rcButton.top + info.rcButton.bottom) / 2};
   ClientToScreen(HandleOf(box), &arrow);
@@ -180,9 +188,7 @@ void Drop(const TComboBox& box) {
 void MoveTo(POINT screen) { Send({MouseInput(screen, 0)}); }
 
 POINT ItemPlace(const TComboBox& box, int row) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  GetComboBoxInfo(HandleOf(box), &info);
+  const COMBOBOXINFO info = PartsOf(box);
   // Scrolled into sight, as the user would scroll to it.
   RECT client;
   GetClientRect(info.hwndList, &client);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "vcl/windows/handles.h"
 
@@ -17,9 +18,14 @@ void Settle();
 // Whether the tests run under Wine rather than Windows.
 bool UnderWine();
 
-// Presses and releases a key, with a modifier key (VK_MENU, VK_CONTROL, VK_SHIFT) held down if
-// given.
-void Press(WORD key, WORD modifier = 0);
+// The system's parts of a combo box: its edit field, its list and its button; for a window that
+// is no combo box, none.
+COMBOBOXINFO PartsOf(HWND box);
+COMBOBOXINFO PartsOf(const TComboBox& box);
+
+// Presses and releases a key, with the modifier keys given (VK_MENU, VK_CONTROL, VK_SHIFT) held
+// down.
+void Press(WORD key, const std::vector<WORD>& modifiers = {});
 
 // Puts text on the clipboard, as copying it elsewhere does.
 void Copy(std::wstring_view text);
