@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vcl/classes.h"
+#include "vcl/peers.h"
 
 class TForm;
 
@@ -53,10 +54,8 @@ class TApplication : public TComponent {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
-  // What each platform does itself: its own end, and its error box.
-  void ShutdownPlatform();
-  void ShowErrorBox(const std::string& caption, const std::string& message);
 
+  std::unique_ptr<vcl::ApplicationPeer> peer_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   ErrorBox errorBox_;

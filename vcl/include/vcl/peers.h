@@ -137,8 +137,31 @@ class FormPeer {
   virtual void Close() = 0;
 };
 
+// The platform's part of the application: its start and end, its event loop and its error box.
+class ApplicationPeer {
+ public:
+  ApplicationPeer() = default;
+  ApplicationPeer(const ApplicationPeer&) = delete;
+  ApplicationPeer& operator=(const ApplicationPeer&) = delete;
+  virtual ~ApplicationPeer() = default;
+
+  virtual void Initialize() = 0;
+  // Ends the platform, once the forms are gone.
+  virtual void Shutdown() = 0;
+  // Shows the main form's window in front, active, and handles events until Terminate.
+  virtual void Run(FormPeer& mainForm) = 0;
+  virtual void Terminate() = 0;
+  virtual void ProcessMessages() = 0;
+  // The program's name.
+  virtual std::string Title() const = 0;
+  // A modal box with the message, in front of `owner` where there is one.
+  virtual void ShowErrorBox(const std::string& caption, const std::string& message,
+                            FormPeer* owner) = 0;
+};
+
 // Made by the backend, each with what it reports to. A control's peer is made on its form's
 // window.
+std::unique_ptr<ApplicationPeer> MakeApplicationPeer();
 std::unique_ptr<FormPeer> MakeFormPeer(FormEvents& events);
 std::unique_ptr<ComboBoxPeer> MakeComboBoxPeer(ComboBoxEvents& events, FormPeer& form);
 std::unique_ptr<EditPeer> MakeEditPeer(FormPeer& form);

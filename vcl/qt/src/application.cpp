@@ -12,25 +12,35 @@
 #include "main_icon.h"
 #include "named_box.h"
 #include "qt_texts.h"
-#include "vcl/qt/widgets.h"
+#include "vcl/peers.h"
+
+namespace vcl::qt {
 
 namespace {
 
-TApplication theApplication;
-std::unique_ptr<QApplication> platform;
+class Application : public ApplicationPeer {
+ public:
+  void Initialize() override;
+  void Shutdown() override { platform_.reset(); }
+  void Run(FormPeer& mainForm) override;
+  void Terminate() override { QApplication::quit(); }
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
+  std::string Title() const override { return QApplication::applicationName().toStdString(); }
+  void ShowErrorBox(const std::string& caption, const std::string& message,
+                    FormPeer* owner) override;
 
-}  // namespace
+ private:
+  std::unique_ptr<QApplication> platform_;
+};
 
-TApplication* Application = &theApplication;
-
-void TApplication::Initialize() {
+void Application::Initialize() {
   if (QApplication::instance() == nullptr) {
     // The command line is not handed to Qt.
     static int argc = 1;
     static char name[] = "application";
     static char* argv[] = {name, nullptr};
     HoldQtMessages();
-    platform = std::make_unique<QApplication>(argc, argv);
+    platform_ = std::make_unique<QApplication>(argc, argv);
     PassHeldQtMessages();
     // The program's own name, as its title, and for the window's class on X11, which Qt takes
     // from argv[0] when it first shows a window.
@@ -48,25 +58,25 @@ void TApplication::Initialize() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::ShutdownPlatform() { platform.reset(); }
-
-void TApplication::Run() {
-  if (mainForm_ == nullptr) return;
-  QWidget& window = vcl::qt::WidgetOf(*mainForm_);
+void Application::Run(FormPeer& mainForm) {
+  auto& window = dynamic_cast<QWidget&>(mainForm);
   window.show();
   window.activateWindow();
   QApplication::exec();
 }
 
-void TApplication::Terminate() { QApplication::quit(); }
-
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
-
-std::string TApplication::Title() const { return QApplication::applicationName().toStdString(); }
-
-void TApplication::ShowErrorBox(const std::string& caption, const std::string& message) {
-  if (mainForm_ != nullptr) UseQtTextsOf(vcl::qt::WidgetOf(*mainForm_));
+void Application::ShowErrorBox(const std::string& caption, const std::string& message,
+                               FormPeer* owner) {
+  if (owner != nullptr) UseQtTextsOf(dynamic_cast<QWidget&>(*owner));
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(message), QMessageBox::Ok);
   box.exec();
+}
+
+}  // namespace
+
+}  // namespace vcl::qt
+
+std::unique_ptr<vcl::ApplicationPeer> vcl::MakeApplicationPeer() {
+  return std::make_unique<qt::Application>();
 }

@@ -121,6 +121,7 @@ void Hold(WORD key) { Send({KeyInput(key, false), KeyInput(key, false), KeyInput
 
 void Press(WORD key, const std::vector<WORD>& modifiers) {
   std::vector<INPUT> inputs;
+  inputs.reserve(2 * modifiers.size() + 2);
   for (const WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
   inputs.push_back(KeyInput(key, false));
   inputs.push_back(KeyInput(key, true));

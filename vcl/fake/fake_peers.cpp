@@ -53,23 +53,27 @@ class Edit : public vcl::EditPeer {
   std::string text_;
 };
 
-TApplication theApplication;
+class Application : public vcl::ApplicationPeer {
+ public:
+  void Initialize() override {}
+  void Shutdown() override {}
+  void Run(vcl::FormPeer& /*mainForm*/) override {}
+  void Terminate() override {}
+  void ProcessMessages() override {}
+  std::string Title() const override { return "fake"; }
+  void ShowErrorBox(const std::string& /*caption*/, const std::string& /*message*/,
+                    vcl::FormPeer* /*owner*/) override {}
+};
 
 }  // namespace
 
 }  // namespace fake
 
-TApplication* Application = &fake::theApplication;
-
-void TApplication::Initialize() {}
-void TApplication::ShutdownPlatform() {}
-void TApplication::Run() {}
-void TApplication::Terminate() {}
-void TApplication::ProcessMessages() {}
-std::string TApplication::Title() const { return "fake"; }
-void TApplication::ShowErrorBox(const std::string& /*caption*/, const std::string& /*message*/) {}
-
 namespace vcl {
+
+std::unique_ptr<ApplicationPeer> MakeApplicationPeer() {
+  return std::make_unique<fake::Application>();
+}
 
 std::unique_ptr<FormPeer> MakeFormPeer(FormEvents& events) {
   return std::make_unique<fake::Form>(events);

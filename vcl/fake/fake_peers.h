@@ -9,8 +9,8 @@
 #include "vcl/peers.h"
 #include "vcl/stdctrls.h"
 
-// Peers that show nothing and remember what the layer told them, for the tests of the layer's own
-// rules: no toolkit, no window, no input.
+// A backend whose peers show nothing and remember what the layer told them, for the tests of the
+// layer's own rules: no toolkit, no window, no input.
 namespace fake {
 
 class ComboBox : public vcl::ComboBoxPeer {
