@@ -4,15 +4,26 @@
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
 
 #include "vcl/windows/handles.h"
 
 namespace {
 
+// COM on the window's thread, from the first annotation to the end: the annotations live in its
+// objects. A thread whose COM another part started in the other model uses that.
+bool comStarted = false;
+
+bool StartCom() {
+  if (comStarted) return true;
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  comStarted = SUCCEEDED(com);
+  return comStarted || com == RPC_E_CHANGED_MODE;
+}
+
 template <class Use>
 bool WithServices(Use use) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (FAILED(com) && com != RPC_E_CHANGED_MODE) return false;
+  if (!StartCom()) return false;
   IAccPropServices* services = nullptr;
   bool kept = false;
   if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
@@ -40,4 +51,8 @@ bool SetAccessibleNumber(HWND window, const GUID& property, LONG value) {
     number.lVal = value;
     return services.SetHwndProp(window, DWORD(OBJID_CLIENT), CHILDID_SELF, property, number);
   });
+}
+
+void EndAnnotations() {
+  if (std::exchange(comStarted, false)) CoUninitialize();
 }

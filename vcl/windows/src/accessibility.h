@@ -10,3 +10,6 @@
 // system kept it; a control it did not keep it for is described by the system alone.
 bool SetAccessibleText(HWND window, const GUID& property, std::string_view text);
 bool SetAccessibleNumber(HWND window, const GUID& property, LONG value);
+
+// Ends what the annotations started on the window's thread, once the windows are gone.
+void EndAnnotations();

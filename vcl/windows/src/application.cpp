@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "accessibility.h"
 #include "vcl/windows/handles.h"
 #include "window_peers.h"
 
@@ -18,7 +19,7 @@ namespace {
 class Application : public ApplicationPeer {
  public:
   void Initialize() override;
-  void Shutdown() override {}
+  void Shutdown() override { EndAnnotations(); }
   void Run(FormPeer& mainForm) override;
   void Terminate() override { PostQuitMessage(0); }
   void ProcessMessages() override;
