@@ -13,32 +13,6 @@
 
 namespace vcl::windows {
 
-std::wstring Utf16(std::string_view text) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(size, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string Utf8(std::wstring_view text) {
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string narrow(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), size, nullptr,
-                      nullptr);
-  return narrow;
-}
-
-COLORREF ColorToRGB(TColor color) {
-  return (color & kSystemColor) != 0 ? GetSysColor(int(color & ~kSystemColor)) : color;
-}
-
-HWND HandleOf(const TForm& form) { return static_cast<const Form&>(form.Peer()).Handle(); }
-
-HWND HandleOf(const TControl& control) {
-  return dynamic_cast<const Control&>(control.Peer()).Handle();
-}
-
 namespace {
 
 // Identifiers above the dialog manager's own (IDOK, IDCANCEL, ...), so that its commands are

@@ -114,16 +114,6 @@ void UseLanguage(std::string_view language) {
 
 }  // namespace
 
-int TextHeightOf(HWND window, HFONT font) {
-  const HDC context = GetDC(window);
-  const HGDIOBJ old = SelectObject(context, font);
-  SIZE size{};
-  GetTextExtentPoint32W(context, L"0", 1, &size);
-  SelectObject(context, old);
-  ReleaseDC(window, context);
-  return size.cy;
-}
-
 Form::Form(FormEvents& events) : events_(events) {
   RegisterFormClass();
   handle_ = CreateWindowExW(0, kFormClass, L"", StyleFor(bsSizeable), CW_USEDEFAULT, CW_USEDEFAULT,
