@@ -2,6 +2,7 @@
 #include "input.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -80,13 +81,8 @@ void Settle() {
       SetWindowsHookExW(WH_GETMESSAGE, TakeMarker, nullptr, GetCurrentThreadId());
   (void)hook;
   markerArrived = false;
-  INPUT marker[2] = {};
-  for (INPUT& each : marker) {
-    each.type = INPUT_KEYBOARD;
-    each.ki.wVk = kMarker;
-  }
-  marker[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, marker, sizeof(INPUT));
+  INPUT marker[] = {KeyInput(kMarker, false), KeyInput(kMarker, true)};
+  SendInput(UINT(std::size(marker)), marker, sizeof(INPUT));
   // The keyboard's input goes to the window in front. Where that is none of this thread's, or
   // hidden (the window closed), the marker never comes back; nor, should it get lost, after a
   // while.
