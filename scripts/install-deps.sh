@@ -16,6 +16,7 @@ checks="
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine fonts-wqy-microhei xdotool
   wixl msitools qt6-gtk-platformtheme librsvg2-common
   orca speech-dispatcher dbus openbox yad locales
+  ibus ibus-chewing fcitx5 fcitx5-chewing fcitx5-frontend-qt6
 "
 windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl msitools"
 

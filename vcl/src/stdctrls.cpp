@@ -96,9 +96,22 @@ int TComboBox::MoveTarget(vcl::Key key) const {
 
 // An edit that leaves the text as it was (a paste of an empty first line) changes nothing.
 void TComboBox::Edited(std::string_view text) {
-  if (text == text_) return;
+  if (composing_ || text == text_) return;
   text_ = text;
   Raise(OnChange, this);
+}
+
+// The system's edit field leaves its text and selection alone while an input method composes;
+// the committed text then replaces the selection, as typing does. A toolkit that takes the
+// selected text out as the composition starts has it back if the composition is cancelled.
+void TComboBox::Composing() { composing_ = true; }
+
+void TComboBox::CompositionEnded(bool committed) {
+  if (!std::exchange(composing_, false)) return;
+  if (committed)
+    Edited(BoxPeer().Text());
+  else
+    ShowHeldText(vcl::Caret::AtEnd);
 }
 
 // Over the closed box the toolkit's wheel would change the selection: a pick that the user did
@@ -110,6 +123,8 @@ bool TComboBox::WheelTurned() { return dropped_; }
 // (Wine's box does both), and tells nobody; the box would show a text its handlers never heard
 // of. The text the box holds comes back, the caret at its end as after typing.
 void TComboBox::Settled() {
+  // A toolkit that draws a composition into the field itself shows a text the box does not hold.
+  if (composing_) return;
   const bool picked = std::exchange(picked_, false);
   if (BoxPeer().Text() != text_)
     BoxPeer().ShowText(text_);

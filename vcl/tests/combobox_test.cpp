@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,44 @@ INSTANTIATE_TEST_SUITE_P(
                     {"change:北"}},
         DroppedEdit{"Paste", [](TComboBox& b) { driver::Paste(b, "市"); }, {"change:臺北市"}}),
     [](const testing::TestParamInfo<DroppedEdit>& info) { return info.param.name; });
+
+// An input method's composition, over the caret or a selection: no edit until it is committed,
+// then one; cancelled, it leaves the text as it was.
+struct Composition {
+  std::string name;
+  bool overSelection;
+  std::optional<std::string> committed;  // none: cancelled
+  std::string expected;
+};
+
+void PrintTo(const Composition& c, std::ostream* os) { *os << c.name; }
+
+class CompositionTest : public ComboBoxTest, public testing::WithParamInterface<Composition> {};
+
+TEST_P(CompositionTest, IsOneEditOnceCommittedAndNoneBefore) {
+  const Composition& c = GetParam();
+  driver::Type(*box, "臺北");
+  if (c.overSelection) driver::Press(*box, driver::EditKey::SelectAll);
+  events.clear();
+  driver::Compose(*box, "ㄕ");
+  driver::Compose(*box, "ㄕˋ");
+  EXPECT_EQ(box->Text(), "臺北") << "the composition changed the box's text";
+  EXPECT_EQ(events, Events{}) << "the composition was an edit";
+  if (c.committed)
+    driver::Commit(*box, *c.committed);
+  else
+    driver::CancelComposition(*box);
+  EXPECT_EQ(box->Text(), c.expected);
+  EXPECT_EQ(events, c.committed ? Events{"change:" + c.expected} : Events{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompositionTest,
+    testing::Values(Composition{"CommittedAtTheCaret", false, "市", "臺北市"},
+                    Composition{"CommittedOverTheSelection", true, "市", "市"},
+                    Composition{"CancelledAtTheCaret", false, std::nullopt, "臺北"},
+                    Composition{"CancelledOverTheSelection", true, std::nullopt, "臺北"}),
+    [](const testing::TestParamInfo<Composition>& info) { return info.param.name; });
 
 // A toolkit may complete a typed text to an item when its list drops; the box keeps what was
 // typed, so that the handlers and the user see the same text.

@@ -59,8 +59,13 @@ void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held = {});
 void Press(TComboBox& box, EditKey key);
 // Copies the text, as from another program, and pastes it with Ctrl+V.
 void Paste(TComboBox& box, std::string_view text);
-// Commits the text through an input method, the way Chinese text usually arrives.
+// Commits the text through an input method, the way Chinese text usually arrives, ending the
+// composition shown, if any.
 void Commit(TComboBox& box, std::string_view text);
+// Shows an input method's composition, not yet committed, in the box.
+void Compose(TComboBox& box, std::string_view composition);
+// Ends the composition with nothing committed, as Escape does in an input method.
+void CancelComposition(TComboBox& box);
 // Typing and editing keys in the text box.
 void Type(TEdit& edit, std::string_view text);
 void Press(TEdit& edit, EditKey key);

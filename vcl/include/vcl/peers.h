@@ -27,6 +27,12 @@ class ComboBoxEvents {
   virtual KeyAction KeyDown(Key key, Modifiers held) = 0;
   // The user's edit (typing, deleting, a paste, a drop, an input method's text) left `text`.
   virtual void Edited(std::string_view text) = 0;
+  // An input method shows a composition in the edit field, not yet committed: told before the
+  // toolkit shows it, and with each change of it.
+  virtual void Composing() = 0;
+  // The composition ended, its text committed into the edit field or cancelled: told once the
+  // toolkit has done so.
+  virtual void CompositionEnded(bool committed) = 0;
   // The toolkit dropped the list or closed it, as from a click on its button or outside it.
   virtual void ListDropped() = 0;
   virtual void ListClosed() = 0;

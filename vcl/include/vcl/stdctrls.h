@@ -20,7 +20,8 @@ class TForm;
 // moves the selection, the list dropped down or not) sets the text, then raises OnClick, then
 // OnChange; an edit of the text raises OnChange. Dropping and closing the list pick nothing. The
 // edit field keeps the keyboard while the list is dropped: only the keys that move or close the
-// list reach the list. Which key does what is vcl::ComboBoxKeyAction's to say.
+// list reach the list. Which key does what is vcl::ComboBoxKeyAction's to say. An input method's
+// composition is no edit until it is committed, and then one.
 class TComboBox : private vcl::ComboBoxEvents, public TControl {
  public:
   explicit TComboBox(TForm& form);
@@ -48,6 +49,8 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   void ItemClicked(int row) override;
   vcl::KeyAction KeyDown(vcl::Key key, vcl::Modifiers held) override;
   void Edited(std::string_view text) override;
+  void Composing() override;
+  void CompositionEnded(bool committed) override;
   void ListDropped() override;
   void ListClosed() override;
   bool WheelTurned() override;
@@ -64,7 +67,8 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   std::string text_;
   int selected_ = -1;
   bool dropped_ = false;
-  bool picked_ = false;  // since the toolkit last settled
+  bool picked_ = false;     // since the toolkit last settled
+  bool composing_ = false;  // an input method's composition is shown, not yet committed
 };
 
 // A single-line text box.

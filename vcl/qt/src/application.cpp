@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <memory>
 
+#include "composition_echoes.h"
 #include "described_edit_field.h"
 #include "held_messages.h"
 #include "main_icon.h"
@@ -54,6 +55,7 @@ void Application::Initialize() {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
   NameComboBoxesForScreenReaders();
   DescribeEditFieldsForScreenReaders();
+  DropCompositionEchoes();
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 }

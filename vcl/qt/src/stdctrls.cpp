@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -240,6 +243,17 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// Told of the composition before Qt takes a selected text out for it, and of its end after the
+// committed text is in.
+void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+  const bool composes = !event->preeditString().isEmpty();
+  if (composes) events_.Composing();
+  QComboBox::inputMethodEvent(event);
+  if (composes && event->commitString().isEmpty()) return;
+  events_.CompositionEnded(!event->commitString().isEmpty());
+  if (composes) events_.Composing();
+}
+
 // Qt's own box would pick with the wheel; where the box lets the wheel go on, the list scrolls.
 void ComboBox::wheelEvent(QWheelEvent* event) {
   if (events_.WheelTurned() && list_ != nullptr)
@@ -251,6 +265,9 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
 void ComboBox::showPopup() {
   // The dropped list is made on first use; asking for it earlier would lay out every item at
   // start-up.
+  // The list takes the focus, and an input method would commit a composition pending in the edit
+  // field whenever it sees the focus go, after the pick perhaps: it is committed now.
+  QGuiApplication::inputMethod()->commit();
   if (list_ == nullptr) {
     list_ = view();
     setItemDelegate(new ListRows(*this));
@@ -303,7 +320,7 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress:
         return KeyInDroppedList(static_cast<QKeyEvent*>(event));
       case QEvent::InputMethod:
-        QCoreApplication::sendEvent(lineEdit(), event);
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
         return true;
       case QEvent::InputMethodQuery:
         AnswerForTheEditField(static_cast<QInputMethodQueryEvent*>(event));
@@ -377,6 +394,14 @@ void Edit::focusInEvent(QFocusEvent* event) {
 void Edit::focusOutEvent(QFocusEvent* event) {
   const ScreenReadersUntold left;
   QLineEdit::focusOutEvent(event);
+}
+
+// Qt gives an input method's text to a read-only field too.
+void Edit::inputMethodEvent(QInputMethodEvent* event) {
+  if (isReadOnly())
+    event->ignore();
+  else
+    QLineEdit::inputMethodEvent(event);
 }
 
 void Edit::contextMenuEvent(QContextMenuEvent* event) {

@@ -13,6 +13,7 @@
 #include "vcl/forms.h"
 #include "vcl/peers.h"
 
+class QInputMethodEvent;
 class QInputMethodQueryEvent;
 
 // The peers over Qt Widgets. They declare no signals, slots or properties of their own, so they
@@ -59,6 +60,7 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void showPopup() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +96,7 @@ class Edit : public QLineEdit, public EditPeer {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 

@@ -72,7 +72,7 @@ TEST_F(QtComboBoxTest, MenuPasteAndDeleteActOnTheCursorAndSelectionOnly) {
 }
 
 TEST_F(QtComboBoxTest, InputMethodCommitRaisesOneChange) {
-  input::Commit(widget->lineEdit(), "臺北市");
+  input::Commit(widget, "臺北市");
   EXPECT_EQ(events, Events{"change:臺北市"});
 }
 

@@ -129,11 +129,16 @@ void PressEditKey(QWidget* target, EditKey key) {
 
 void Press(TComboBox& box, EditKey key) { PressEditKey(KeyboardOf(box), key); }
 
+// Qt's input methods send their texts to the widget with the keyboard focus.
 void Commit(TComboBox& box, std::string_view text) {
-  QWidget* target = KeyboardOf(box);
-  input::Commit(target == &WidgetOf(box) ? WidgetOf(box).lineEdit() : target,
-                QString::fromUtf8(text));
+  input::Commit(KeyboardOf(box), QString::fromUtf8(text));
 }
+
+void Compose(TComboBox& box, std::string_view composition) {
+  input::Compose(KeyboardOf(box), QString::fromUtf8(composition));
+}
+
+void CancelComposition(TComboBox& box) { input::Compose(KeyboardOf(box), {}); }
 
 void Type(TEdit& edit, std::string_view text) {
   input::Type(&WidgetOf(edit), QString::fromUtf8(text));

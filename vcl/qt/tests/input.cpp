@@ -45,6 +45,11 @@ void Commit(QWidget* widget, const QString& text) {
   QApplication::sendEvent(widget, &event);
 }
 
+void Compose(QWidget* widget, const QString& composition) {
+  QInputMethodEvent event(composition, {});
+  QApplication::sendEvent(widget, &event);
+}
+
 int DropDownHeight(QComboBox* box) {
   Drop(box);
   const int height = box->view()->parentWidget()->height();

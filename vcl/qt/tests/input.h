@@ -16,6 +16,8 @@ void Type(QWidget* widget, const QString& text);
 
 // Commits `text` through an input method, the way Chinese text usually arrives.
 void Commit(QWidget* widget, const QString& text);
+// Shows an input method's composition, not yet committed; an empty one ends it, cancelled.
+void Compose(QWidget* widget, const QString& composition);
 
 // The middle of the box's arrow button, in the box's coordinates.
 QPoint ArrowButton(QComboBox* box);

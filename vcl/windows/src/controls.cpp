@@ -22,10 +22,11 @@ int NextControlId() {
   return next++;
 }
 
-// A watched window's own procedure, and the form to tell when a screen reader asks.
+// A watched window's own procedure, and the control it is part of.
 struct Watched {
   WNDPROC system;
-  Form* form;
+  Control* control;
+  Form* form;  // to tell when a screen reader asks
 };
 
 // The watch stands in front of each window's procedure by itself. Through comctl32's
@@ -33,11 +34,31 @@ struct Watched {
 // twice, and under Wine each look-up is a call to its server: a tenth of the window's start-up.
 std::unordered_map<HWND, Watched> watched;
 
-LRESULT CALLBACK ScreenReaderAsks(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK WatchedPart(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto found = watched.find(window);
   const Watched watch = found->second;
-  if (message == WM_NCDESTROY) watched.erase(found);
-  if (message == WM_GETOBJECT) watch.form->ScreenReaderAsked();
+  switch (message) {
+    case WM_NCDESTROY:
+      watched.erase(found);
+      break;
+    case WM_GETOBJECT:
+      watch.form->ScreenReaderAsked();
+      break;
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+      watch.control->Composition(message, lParam);
+      break;
+    case kCompositionTextIn:
+      watch.control->Composition(message, lParam);
+      return 0;
+    case WM_IME_ENDCOMPOSITION: {
+      const LRESULT result = CallWindowProcW(watch.system, window, message, wParam, lParam);
+      watch.control->Composition(message, lParam);
+      return result;
+    }
+    default:
+      break;
+  }
   return CallWindowProcW(watch.system, window, message, wParam, lParam);
 }
 
@@ -50,13 +71,13 @@ Control::Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD exte
           reinterpret_cast<HMENU>(INT_PTR(NextControlId())), GetModuleHandleW(nullptr), nullptr)) {
   if (handle_ == nullptr) throw Exception("Unable to create the window");
   form_.Add(*this);
-  WatchForScreenReaders(handle_);
+  Watch(handle_);
 }
 
-void Control::WatchForScreenReaders(HWND part) const {
+void Control::Watch(HWND part) {
   const auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(part, GWLP_WNDPROC));
-  watched.insert_or_assign(part, Watched{system, &form_});
-  SetWindowLongPtrW(part, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScreenReaderAsks));
+  watched.insert_or_assign(part, Watched{system, this, &form_});
+  SetWindowLongPtrW(part, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchedPart));
 }
 
 void Control::Annotate() const {

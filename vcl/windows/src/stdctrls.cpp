@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <utility>
@@ -66,8 +67,8 @@ ComboBox::ComboBox(ComboBoxEvents& events, Form& form)
   // The system's edit field takes 30,000 characters at most; the box sets no limit of its own.
   SendMessageW(Handle(), CB_LIMITTEXT, 0, 0);
   // The edit field holds the focus, so screen readers ask it first.
-  WatchForScreenReaders(field_);
-  WatchForScreenReaders(list_);
+  Watch(field_);
+  Watch(list_);
 }
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeControl(described); }
@@ -205,6 +206,30 @@ bool ComboBox::TakeInput(const MSG& message) {
       return !events_.WheelTurned();
     default:
       return false;
+  }
+}
+
+void ComboBox::Composition(UINT message, LPARAM details) {
+  switch (message) {
+    case WM_IME_STARTCOMPOSITION:
+      committed_ = false;
+      events_.Composing();
+      break;
+    case WM_IME_COMPOSITION:
+      if ((details & GCS_RESULTSTR) != 0)
+        committed_ = true;
+      else
+        events_.Composing();
+      break;
+    case WM_IME_ENDCOMPOSITION:
+      // The committed text comes as characters, which the input method may post.
+      PostMessageW(field_, kCompositionTextIn, 0, 0);
+      break;
+    case kCompositionTextIn:
+      events_.CompositionEnded(std::exchange(committed_, false));
+      break;
+    default:
+      break;
   }
 }
 

@@ -16,6 +16,10 @@ namespace vcl::windows {
 
 class Form;
 
+// Posted to a control's window when a composition ends, so that it arrives after the characters
+// that the input method posted with the committed text.
+constexpr UINT kCompositionTextIn = WM_APP + 1;
+
 // A font as a description gives it, kept beyond the description.
 struct DesignedFont {
   DesignedFont() = default;
@@ -71,11 +75,16 @@ class Control {
   // A key or the wheel in the control, before the dialog manager sees it; true when the control
   // took it.
   virtual bool TakeInput(const MSG& /*message*/) { return false; }
+  // An input method's composition in one of the control's windows: its start and each change
+  // (WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION) before the system handles them, its end
+  // (WM_IME_ENDCOMPOSITION) after, and once the text it committed is in (kCompositionTextIn).
+  virtual void Composition(UINT /*message*/, LPARAM /*details*/) {}
 
  protected:
   Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
-  // Has the form hear when a screen reader asks one of the control's own windows about itself.
-  void WatchForScreenReaders(HWND part) const;
+  // Has the form hear when a screen reader asks one of the control's own windows about itself,
+  // and the control hear of the compositions in it.
+  void Watch(HWND part);
   // Takes on the fonts and draws in the one that has glyphs for what the control shows; returns it.
   HFONT UseFonts(const ControlFonts& fonts);
   // What the control shows, whose glyphs its font must have.
@@ -173,6 +182,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   void Notify(WORD code) override;
   void Settled() override;
   bool TakeInput(const MSG& message) override;
+  void Composition(UINT message, LPARAM details) override;
 
  private:
   // Sizes the box to its place, as the system makes its height from its font.
@@ -181,11 +191,12 @@ class ComboBox : public ComboBoxPeer, public Control {
   void SizeList();
 
   ComboBoxEvents& events_;
-  HWND field_;           // the edit field
-  HWND list_;            // the list, dropped or not
-  int rows_ = 1;         // the rows the dropped list shows
-  bool closed_ = false;  // the list has closed since the box last settled
-  Bounds placed_;        // with the closed box's height
+  HWND field_;              // the edit field
+  HWND list_;               // the list, dropped or not
+  int rows_ = 1;            // the rows the dropped list shows
+  bool closed_ = false;     // the list has closed since the box last settled
+  bool committed_ = false;  // the composition shown has committed its text
+  Bounds placed_;           // with the closed box's height
 };
 
 // The system's single-line edit box.

@@ -6,6 +6,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <imm.h>
 #include <oleacc.h>
 
 #include <cstdint>
@@ -137,8 +138,53 @@ void Press(TComboBox& box, EditKey key) {
   PressEditKey(key);
 }
 
-// The system's edit field takes an input method's commit as typed characters.
-void Commit(TComboBox& box, std::string_view text) { Type(box, text); }
+namespace {
+
+// What an input method does through the system's input method manager, in the box's edit field,
+// which has the focus: each call has the manager send the field its composition messages.
+template <class Call>
+void InInputMethod(TComboBox& box, Call call) {
+  Reach(box);
+  const HWND field = input::PartsOf(box).hwndItem;
+  const HIMC context = ImmGetContext(field);
+  ASSERT_NE(context, nullptr) << "the edit field has no input method context";
+  call(context);
+  ImmReleaseContext(field, context);
+  input::Settle();
+}
+
+bool Composing(HIMC context) {
+  return ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0) > 0;
+}
+
+void SetComposition(HIMC context, std::wstring text) {
+  EXPECT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, text.data(),
+                                       DWORD(text.size() * sizeof(wchar_t)), nullptr, 0))
+      << "the input method manager took no composition";
+}
+
+}  // namespace
+
+// Without a composition, the system's edit field takes an input method's commit as typed
+// characters; with one, the input method completes it with the text.
+void Commit(TComboBox& box, std::string_view text) {
+  bool composed = false;
+  InInputMethod(box, [&composed, &text](HIMC context) {
+    composed = Composing(context);
+    if (!composed) return;
+    SetComposition(context, Utf16(text));
+    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  });
+  if (!composed) Type(box, text);
+}
+
+void Compose(TComboBox& box, std::string_view composition) {
+  InInputMethod(box, [&composition](HIMC context) { SetComposition(context, Utf16(composition)); });
+}
+
+void CancelComposition(TComboBox& box) {
+  InInputMethod(box, [](HIMC context) { ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0); });
+}
 
 void Type(TEdit& edit, std::string_view text) {
   SetFocus(HandleOf(edit));

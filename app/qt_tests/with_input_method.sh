@@ -1,0 +1,85 @@
+#!/bin/sh
+# Runs a command with a real input method, ibus or fcitx5, that types Chinese with its chewing
+# engine, on a session bus and in a home of its own; the display is the caller's.
+#   with_input_method.sh ibus|fcitx5 COMMAND [ARGUMENT ...]
+set -eu
+if [ -z "${QUELVAR_OWN_SESSION_BUS:-}" ]; then
+  QUELVAR_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+kind=$1
+shift
+home=$(mktemp -d)
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+stop() {
+  case $kind in
+    ibus) ibus exit >/dev/null 2>&1 || true ;;
+    fcitx5) [ -z "${daemon:-}" ] || kill "$daemon" 2>/dev/null || true ;;
+  esac
+  rm -rf "$home"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Up to ten seconds for the daemon to answer.
+ready() {
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || return 1
+    sleep 0.1
+  done
+}
+
+case $kind in
+  ibus)
+    ibus-daemon --daemonize --replace --panel=disable --xim=false 2>"$home/daemon.log"
+    if ! ready ibus engine chewing; then
+      echo "ibus did not take the chewing engine:" >&2
+      cat "$home/daemon.log" >&2
+      exit 1
+    fi
+    export QT_IM_MODULE=ibus
+    ;;
+  fcitx5)
+    mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+    # Chewing is the group's input method, active in every new field.
+    cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=chewing
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=chewing
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+    cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'CONFIG'
+[Behavior]
+ActiveByDefault=True
+CONFIG
+    fcitx5 --disable=all --enable=chewing,keyboard,dbus,dbusfrontend,xcb \
+      >"$home/daemon.log" 2>&1 &
+    daemon=$!
+    if ! ready fcitx5-remote; then
+      echo "fcitx5 did not start:" >&2
+      cat "$home/daemon.log" >&2
+      exit 1
+    fi
+    export QT_IM_MODULE=fcitx
+    ;;
+  *)
+    echo "usage: with_input_method.sh ibus|fcitx5 COMMAND [ARGUMENT ...]" >&2
+    exit 2
+    ;;
+esac
+"$@"
