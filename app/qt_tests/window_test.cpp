@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
+#include <QWindow>
+#include <functional>
 
 #include "input.h"
 #include "vcl/qt/widgets.h"
@@ -50,18 +54,44 @@ TEST_F(WindowTest, ControlsUseTheirFaces) {
     EXPECT_EQ(QFontInfo(control->font()).family(), family) << control->objectName().toStdString();
 }
 
+// However the menu is opened, first: Qt's texts are loaded when a menu first needs them.
 TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
-  QMenu* menu = input::OpenMenu(WidgetOf(*form.ComboBox1).lineEdit());
-  ASSERT_NE(menu, nullptr);
-  // A translated item keeps only its accelerator in Latin letters, as in "貼上(&P)".
-  static const QRegularExpression latin("[A-Za-z]");
-  for (const QAction* action : menu->actions()) {
-    const QString text = action->text().section('\t', 0, 0).remove(QRegularExpression(R"(\(&.\))"));
-    EXPECT_FALSE(text.contains(latin))
-        << text.toStdString()
-        << ": Qt's Traditional Chinese texts (qt6-translations-l10n) missing?";
+  // The menu key, as the platform reports it to the window: a request for the focus's menu.
+  const auto menuKey = [window = WidgetOf(form).windowHandle()] {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(window, &request);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  };
+  const struct {
+    const char* way;
+    QWidget* focus;
+    std::function<QMenu*()> open;
+  } ways[] = {
+      {"a right click into the county box", &WidgetOf(*form.ComboBox1),
+       [this] { return input::OpenMenu(WidgetOf(*form.ComboBox1).lineEdit()); }},
+      {"the menu key in the county box", &WidgetOf(*form.ComboBox1), menuKey},
+      {"the menu key in the code box", &WidgetOf(*form.Edit1), menuKey},
+  };
+  for (const auto& [way, focus, open] : ways) {
+    SCOPED_TRACE(way);
+    for (QTranslator* texts : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+      QCoreApplication::removeTranslator(texts);
+      delete texts;
+    }
+    focus->setFocus();
+    QMenu* menu = open();
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    // A translated item keeps only its accelerator in Latin letters, as in "貼上(&P)".
+    static const QRegularExpression latin("[A-Za-z]");
+    for (const QAction* action : menu->actions()) {
+      const QString text =
+          action->text().section('\t', 0, 0).remove(QRegularExpression(R"(\(&.\))"));
+      EXPECT_FALSE(text.contains(latin))
+          << text.toStdString()
+          << ": Qt's Traditional Chinese texts (qt6-translations-l10n) missing?";
+    }
+    menu->close();
   }
-  menu->close();
 }
 
 TEST_F(WindowTest, CodeBoxTakesNoTypingButCopies) {

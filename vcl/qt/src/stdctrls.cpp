@@ -105,7 +105,7 @@ ComboBox::ComboBox(ComboBoxEvents& events, QWidget& form) : QComboBox(&form), ev
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   lineEdit()->setValidator(new FirstLineOnly(this));
-  // Its menu needs Qt's texts in the window's language.
+  // Its menu needs Qt's texts in the window's language, from a right click or the menu key.
   lineEdit()->installEventFilter(this);
   // The wheel over the box neither picks nor takes the focus.
   setFocusPolicy(Qt::StrongFocus);
@@ -252,6 +252,13 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
   if (composes && event->commitString().isEmpty()) return;
   events_.CompositionEnded(!event->commitString().isEmpty());
   if (composes) events_.Composing();
+}
+
+// The menu key opens the edit field's menu through the box, which hands the event to the field
+// directly, past its event filter.
+void ComboBox::contextMenuEvent(QContextMenuEvent* event) {
+  UseQtTextsOf(*this);
+  QComboBox::contextMenuEvent(event);
 }
 
 // Qt's own box would pick with the wheel; where the box lets the wheel go on, the list scrolls.

@@ -61,6 +61,7 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void showPopup() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
