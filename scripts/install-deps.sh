@@ -6,7 +6,7 @@
 set -eu
 
 program="
-  cmake ninja-build g++ qt6-base-dev qt6-wayland qt6-translations-l10n
+  cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland libwayland-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth x11-utils x11-apps netpbm
 "

@@ -4,38 +4,16 @@
 # that ties it to its menu entry: the entry's file name without ".desktop".
 #   check_wayland.sh WESTON PROGRAM DESKTOP_ENTRY
 set -eu
-weston=$1
+if [ -z "${QUELVAR_UNDER_WESTON:-}" ]; then
+  QUELVAR_UNDER_WESTON=1 exec "$(dirname "$0")/with_weston.sh" "$1" "$0" "$@"
+fi
 program=$2
 app_id=$(basename "$3" .desktop)
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-compositor=""
-cleanup() {
-  if [ -n "$compositor" ]; then
-    kill "$compositor" 2>/dev/null || true
-    wait "$compositor" 2>/dev/null || true
-  fi
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$runtime"
-
-"$weston" --backend=headless-backend.so --socket=quelvar-test >"$runtime/weston.log" 2>&1 &
-compositor=$!
-tries=0
-until [ -S "$runtime/quelvar-test" ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$compositor" 2>/dev/null; then
-    echo "FAIL: weston did not start:"
-    cat "$runtime/weston.log"
-    exit 1
-  fi
-  sleep 0.1
-done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # The client's side of the protocol goes to stderr too, each line headed by a timestamp.
-env -u DISPLAY WAYLAND_DISPLAY=quelvar-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-  "$program" 2>"$runtime/stderr" &
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$work/stderr" &
 quelvar=$!
 sleep 2
 failed=0
@@ -46,13 +24,13 @@ else
   failed=1
 fi
 protocol='^ *\[ *[0-9.]*\] '
-if grep -v "$protocol" "$runtime/stderr" >"$runtime/printed"; then
+if grep -v "$protocol" "$work/stderr" >"$work/printed"; then
   echo "FAIL: the program printed:"
-  cat "$runtime/printed"
+  cat "$work/printed"
   failed=1
 fi
 # An object is "xdg_toplevel@20" to libwayland before 1.23, "xdg_toplevel#20" since.
-app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/stderr" |
+app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/stderr" |
   sort -u)
 if [ "$app_ids" != "$app_id" ]; then
   echo "FAIL: the window's app IDs are '$app_ids', not '$app_id'"

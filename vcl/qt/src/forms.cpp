@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <map>
 
+#include "title_bar.h"
 #include "vcl/qt/widgets.h"
 #include "vcl/readable_color.h"
 #include "widget_peers.h"
@@ -94,6 +95,9 @@ void Form::SetTabOrder(ControlPeer& earlier, ControlPeer& later) {
 }
 
 void Form::Loaded(const TFormDescription& description) {
+  // A fixed window whose title bar is the program's own draws it above its client area.
+  if (description.BorderStyle == bsSingle && TitleBarIsTheProgramsOwn())
+    titleBar_ = new TitleBar(*this);
   // Qt lays out in pixels of its own, which it scales to the screen itself: to the layer, every
   // screen has the 96 pixels per inch the window was designed for.
   Place(events_.LayoutAt(96));
@@ -103,9 +107,14 @@ void Form::Loaded(const TFormDescription& description) {
   move(qRound(description.Left / ratio), qRound(description.Top / ratio));
   if (description.BorderStyle == bsSingle) {
     setFixedSize(size());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // Qt's flags for the title bar's boxes are lost on Qt's own title bar, and Qt drops
+    // FramelessWindowHint where any of them comes with it.
+    if (titleBar_ != nullptr)
+      setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    else
+      setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint);
   }
 }
 
@@ -115,12 +124,14 @@ int Form::TextHeight(const TFontDescription& font, int pixels) const {
 
 // A control without a font of its own writes in the form's.
 void Form::Place(const FormLayout& layout) {
-  resize(layout.clientWidth, layout.clientHeight);
+  const int top = titleBar_ != nullptr ? titleBar_->height() : 0;
+  if (titleBar_ != nullptr) titleBar_->setGeometry(0, 0, layout.clientWidth, top);
+  resize(layout.clientWidth, top + layout.clientHeight);
   SetPixels(*this, layout.fontPixels);
   for (const ControlPlace& control : layout.controls) {
     auto& widget = dynamic_cast<QWidget&>(*control.peer);
     const Bounds& r = control.bounds;
-    widget.setGeometry(r.left, r.top, r.width, r.height);
+    widget.setGeometry(r.left, top + r.top, r.width, r.height);
     if (control.ownFont) SetPixels(widget, control.fontPixels);
   }
 }

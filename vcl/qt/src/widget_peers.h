@@ -37,6 +37,7 @@ class Form : public QWidget, public FormPeer {
   void Place(const FormLayout& layout);
 
   FormEvents& events_;
+  QWidget* titleBar_ = nullptr;  // where the window draws its own
 };
 
 // Takes on the font and screen readers' names that the description gives; the form places it.

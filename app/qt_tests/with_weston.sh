@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs a command as a client of a headless weston of its own, with weston's desktop shell, which
+# leaves the windows' title bars to them, on a plain background and with screenshots allowed
+# (weston-screenshooter). The command finds it through WAYLAND_DISPLAY.
+#   with_weston.sh WESTON COMMAND [ARGUMENT ...]
+set -eu
+weston=$1
+shift
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+compositor=""
+stop() {
+  if [ -n "$compositor" ]; then
+    kill "$compositor" 2>/dev/null || true
+    wait "$compositor" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+cat >"$runtime/weston.ini" <<'CONFIG'
+[core]
+shell=desktop-shell.so
+
+[shell]
+panel-position=none
+background-color=0xff336699
+CONFIG
+export XDG_RUNTIME_DIR="$runtime"
+"$weston" --backend=headless-backend.so --use-pixman --width=1024 --height=768 --debug \
+  --config="$runtime/weston.ini" --socket=quelvar-test >"$runtime/weston.log" 2>&1 &
+compositor=$!
+tries=0
+until [ -S "$runtime/quelvar-test" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$compositor" 2>/dev/null; then
+    echo "FAIL: weston did not start:"
+    cat "$runtime/weston.log"
+    exit 1
+  fi
+  sleep 0.1
+done
+env -u DISPLAY WAYLAND_DISPLAY=quelvar-test "$@"
