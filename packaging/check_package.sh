@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package from the build folder and has Debian's checker judge it; then unpacks
-# it into a temporary root and checks its dependencies, its files, the catalog record a software
-# centre makes of it, and that the installed program starts headless and shows its window on a
-# virtual X display.
+# it into a temporary root and checks its dependencies, its files, the licences its copyright file
+# names, the catalog record a software centre makes of it, and that the installed program starts
+# headless and shows its window on a virtual X display. Last, a plain install, which a
+# distribution packages in its own way, must have none of Debian's own files.
 #   check_package.sh BUILD_FOLDER VERSION WORK_FOLDER SCRIPTS_FOLDER APPSTREAMCLI
 set -eu
 build=$1
@@ -25,11 +26,16 @@ lintian --fail-on error,warning --tag-display-limit 0 "$package" || fail "lintia
 
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-arphic-uming \
-  fonts-dejavu-core fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-arphic-uming; do
   case "$depends" in *"$needed"*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
-[ "$(dpkg-deb -f "$package" Recommends)" = "qt6-wayland" ] || fail "does not recommend qt6-wayland"
+# What the window is only better with is recommended, not required (Debian Policy 7.2).
+recommended="qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation"
+[ "$(dpkg-deb -f "$package" Recommends)" = "$recommended" ] ||
+  fail "Recommends is not $recommended: $(dpkg-deb -f "$package" Recommends)"
+for optional in qt6-translations-l10n fonts-dejavu-core fonts-liberation; do
+  case "$depends" in *"$optional"*) fail "Depends requires $optional" ;; esac
+done
 
 dpkg -x "$package" "$work/root"
 root=$work/root
@@ -38,6 +44,14 @@ for file in usr/bin/quelvar usr/share/applications/org.quelvar.Quelvar.desktop \
   usr/share/icons/hicolor/scalable/apps/org.quelvar.Quelvar.svg usr/share/man/man1/quelvar.1.gz \
   usr/share/doc/quelvar/copyright usr/share/doc/quelvar/changelog.gz; do
   [ -f "$root/$file" ] || fail "missing $file"
+done
+# Every licence that a file of the source names, under the copyright format's name for it.
+source=$(dirname "$scripts")
+for licence in $(grep -rhoE --exclude-dir=build --exclude-dir=.git \
+  'SPDX-License-Identifier: [A-Za-z0-9.+-]+' "$source" | sed 's/.*: //' | sort -u); do
+  [ "$licence" = MIT ] && licence=Expat
+  grep -q "^License: $licence\$" "$root/usr/share/doc/quelvar/copyright" ||
+    fail "the copyright file does not name $licence"
 done
 readelf -S "$root/usr/bin/quelvar" | grep -q '\.symtab' && fail "the program is not stripped"
 # Each icon in its size's folder; a PNG's width and height are the 4-byte words at offsets 16
@@ -82,6 +96,13 @@ fi
 # On a virtual X display the window itself can be seen.
 "$scripts/with-xvfb.sh" "$scripts/show-window.sh" "$root/usr/bin/quelvar" 2>/dev/null ||
   fail "the installed program shows no window under X"
+
+plain=$work/plain
+DESTDIR=$plain cmake --install "$build" --prefix /usr >"$work/install.log"
+for debian in usr/share/doc usr/share/lintian usr/share/man/man1/quelvar.1.gz; do
+  [ ! -e "$plain/$debian" ] || fail "a plain install has Debian's $debian"
+done
+[ -f "$plain/usr/share/man/man1/quelvar.1" ] || fail "a plain install has no manual page"
 
 [ "$failed" -eq 0 ] && echo "package $(basename "$package"): Depends $depends"
 exit "$failed"

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
-# What a Debian system expects beside the program: the manual page and the changelog compressed
-# as Debian compresses them (gzip -9, no timestamp), the licence as a machine-readable copyright
-# file made from LICENSE, and the package itself.
+# The Debian package, and what Debian expects in it beside the program: the manual page and the
+# changelog compressed as Debian compresses them (gzip -9, no timestamp), the licences as a
+# machine-readable copyright file made from LICENSE, and lintian's one override. These go into the
+# package alone (debian_files.cmake, run by CPack): a plain install, which a distribution packages
+# in its own way, has none of them.
 
 # LICENSE's licence text as the copyright format writes it.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
@@ -26,33 +28,32 @@ foreach(source ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_SOURCE_DIR}
 endforeach()
 add_custom_target(debian_docs ALL DEPENDS ${compressed})
 
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-        DESTINATION ${docdir})
 # The one finding of lintian's that the package answers with an override (see the file). Only a
 # lintian that knows the finding accepts an override of it: the one of Debian 13 does, the one of
 # Debian 12, whose AppStream does not report it, calls the override an error.
+set(QUELVAR_LINTIAN_OVERRIDES "")
 find_program(LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
 if(LINTIAN_EXPLAIN_TAGS)
   execute_process(COMMAND ${LINTIAN_EXPLAIN_TAGS} appstream-metadata-validation-failed
                   RESULT_VARIABLE unknown_tag OUTPUT_QUIET ERROR_QUIET)
   if(unknown_tag EQUAL 0)
-    install(FILES debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-            RENAME quelvar)
+    set(QUELVAR_LINTIAN_OVERRIDES ${CMAKE_CURRENT_SOURCE_DIR}/debian/lintian-overrides)
   endif()
 endif()
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/debian_files.cmake)
+configure_file(debian_files.cmake.in debian_files.cmake @ONLY)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not say: Qt's platform plugins, Qt's own texts in Chinese, and the faces
-# the window is drawn in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, fonts-arphic-uming, fonts-dejavu-core, fonts-liberation")
-# Wayland sessions show the window natively with Qt's Wayland plugin; without it, through X.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# What the libraries do not say: Qt's platform plugins, and the Ming face, without which every
+# Chinese text is a row of boxes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-arphic-uming")
+# What the window is better with: native Wayland windows (else through X), Qt's own texts in
+# Chinese (the edit fields' menu), and the Latin faces it is designed in (else others stand in).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the postal code of a town in Taiwan")
 # CPack puts the summary first and the lines below after it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small window for looking up Taiwan's three-digit postal codes. Pick a
