@@ -26,8 +26,8 @@ if(WINDRES)
   add_test(NAME WindowsResourceCompiles
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resource.sh ${WINDRES}
                    ${PROJECT_BINARY_DIR}/app/windows/quelvar.rc
-                   ${CMAKE_CURRENT_SOURCE_DIR}/windows ${PROJECT_VERSION}
-                   ${CMAKE_CURRENT_BINARY_DIR}/windows-resource)
+                   ${CMAKE_CURRENT_SOURCE_DIR}/windows ${PROJECT_BINARY_DIR}/manifest
+                   ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/windows-resource)
 endif()
 
 # The icons as made: each size's frame and marks, the exact enlargements, the ICO's sizes, the SVG.
