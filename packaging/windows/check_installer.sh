@@ -1,19 +1,27 @@
 #!/bin/sh
 # The Windows installer, read with msiinfo and run under Wine in a fresh prefix, on the X display
-# in DISPLAY: its tables, a silent install, a start of the installed program, the same package
-# again, another build of the same version, a later version made here, and an uninstall that
-# leaves nothing behind.
-#   check_installer.sh WIXL MSIBUILD MSIINFO PACKAGE.msi STAGE VERSION MANUFACTURER LIST_BUTTONS.exe
-# STAGE is the folder the package was made in: its description and the files it takes.
+# in DISPLAY: its tables; the codes that its files give it; for the user alone and for the
+# machine, a silent install, a start of the installed program (the user's), the same package
+# again, a package of other files of the same version, a later version, and an uninstall that
+# leaves nothing behind; and an install into another folder that uninstalls clean.
+#   check_installer.sh MSIINFO PACKAGE.msi STAGE VERSION MANUFACTURER LIST_BUTTONS.exe CMAKE
+#     [-D NAME=VALUE ...]
+# STAGE is the folder the package was made in: its description and the files it takes. CMAKE and
+# what follows it make a package with make_package.cmake, given the stage, version and package.
+#
+# Wine decides an install's context as Windows did before Windows 7: ALLUSERS=2, the package's
+# own, installs for the machine, whatever MSIINSTALLPERUSER says; Windows installs for the user.
+# The user's install is therefore asked for with ALLUSERS empty (last on the command line, where
+# Wine's msiexec does not take the next word for its value). Wine writes no EstimatedSize from
+# ARPSIZE either; the package's ARPSIZE is read instead.
 set -eu
-wixl=$1
-msibuild=$2
-msiinfo=$3
-msi=$4
-stage=$5
-version=$6
-manufacturer=$7
-list_buttons=$8
+msiinfo=$1
+msi=$2
+stage=$3
+version=$4
+manufacturer=$5
+list_buttons=$6
+shift 6
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 # The upgrade code stays the same for the life of the program: with another, a new version would
 # be installed beside the old one instead of replacing it.
@@ -24,12 +32,14 @@ fail() {
   exit 1
 }
 
-property() { "$msiinfo" export "$msi" Property | tr -d '\r' | awk -F'\t' -v name="$1" '$1 == name { print $2 }'; }
+property() { "$msiinfo" export "$2" Property | tr -d '\r' | awk -F'\t' -v name="$1" '$1 == name { print $2 }'; }
 
 # The package's tables.
-[ "$(property ProductVersion)" = "$version" ] || fail "ProductVersion is $(property ProductVersion), not $version"
-[ "$(property UpgradeCode)" = "$upgrade_code" ] || fail "UpgradeCode is $(property UpgradeCode)"
-[ -z "$(property ALLUSERS)" ] || fail "ALLUSERS is set: the package would install for all users"
+[ "$(property ProductVersion "$msi")" = "$version" ] || fail "ProductVersion is $(property ProductVersion "$msi"), not $version"
+[ "$(property UpgradeCode "$msi")" = "$upgrade_code" ] || fail "UpgradeCode is $(property UpgradeCode "$msi")"
+# One package for both contexts (single package authoring): for the user unless asked otherwise.
+[ "$(property ALLUSERS "$msi")" = 2 ] && [ "$(property MSIINSTALLPERUSER "$msi")" = 1 ] ||
+  fail "not for the user by default and the machine on request: ALLUSERS $(property ALLUSERS "$msi"), MSIINSTALLPERUSER $(property MSIINSTALLPERUSER "$msi")"
 summary=$("$msiinfo" suminfo "$msi")
 # Word count: 8 is "no administrator rights needed", 2 "compressed".
 echo "$summary" | grep -qx 'Source: 10 (a)' || fail "the package asks for administrator rights: $summary"
@@ -40,78 +50,123 @@ echo "$summary" | grep -qx 'Template: x64;1028' || fail "not a 64-bit Chinese pa
 actions=$("$msiinfo" export "$msi" CustomAction | tr -d '\r' | tail -n +4 |
   awk -F'\t' '{ type = $2 % 64; if (type != 19 && type != 35 && type != 51) print $1, $2 }')
 [ -z "$actions" ] || fail "custom actions that run code: $actions"
+# Apps & features's size, in kilobytes: the program, its licence and its read-me.
+bytes=$(cat "$stage/quelvar.exe" "$stage/LICENSE" "$stage/README.txt" | wc -c)
+[ "$(property ARPSIZE "$msi")" = $(((bytes + 1023) / 1024)) ] ||
+  fail "ARPSIZE is $(property ARPSIZE "$msi"), not the files' $(((bytes + 1023) / 1024)) KB"
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$work"' EXIT
 
-msiexec() { "$scripts/with-wine.sh" msiexec "$@" /qn || fail "msiexec $* failed with code $?"; }
+# A package made from a folder of files, as each build makes one.
+make_package() {
+  version_made=$1
+  folder=$2
+  made=$3
+  shift 3
+  "$@" -D STAGE="$folder" -D VERSION="$version_made" -D PACKAGE="$made" \
+    -P "$(dirname "$0")/make_package.cmake" >/dev/null
+}
+codes() { echo "$(property ProductCode "$1") $("$msiinfo" suminfo "$1" | sed -n 's/^Revision number (UUID): //p')"; }
+
+# The same files make the same package; other files another product.
+cp -r "$stage" "$work/same"
+make_package "$version" "$work/same" "$work/same.msi" "$@"
+cmp -s "$msi" "$work/same.msi" || fail "the same files made another package"
+cp -r "$stage" "$work/rebuilt"
+echo "Rebuilt." >>"$work/rebuilt/README.txt"
+make_package "$version" "$work/rebuilt" "$work/rebuilt.msi" "$@"
+[ "$(codes "$work/rebuilt.msi")" != "$(codes "$msi")" ] || fail "other files have the codes $(codes "$msi")"
+next=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 ".0" }')
+cp -r "$stage" "$work/next"
+make_package "$next" "$work/next" "$work/next.msi" "$@"
+
 users="$WINEPREFIX/drive_c/users"
-installed() { find "$users" -path '*/AppData/Local/Programs/Quelvar/quelvar.exe'; }
-shortcuts() { find "$users" -path '*/Start Menu/Programs/Quelvar.lnk'; }
-# The product's entries in Apps & features, as "name|publisher|version".
+programs="$WINEPREFIX/drive_c/Program Files"
+installed() { find "$users" "$programs" "$WINEPREFIX/drive_c/Apps" -name quelvar.exe 2>/dev/null; }
+shortcuts() { find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Quelvar.lnk'; }
+registry() { "$scripts/with-wine.sh" reg query "$@" 2>/dev/null | tr -d '\r'; }
+# The product's entries in Apps & features, as "name|publisher|version|location".
 entries() {
   for root in HKCU HKLM; do
-    "$scripts/with-wine.sh" reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null || true
-  done | tr -d '\r' | awk '
-    /^HKEY/ { if (name == "Quelvar") print name "|" publisher "|" shown; name = publisher = shown = "" }
+    registry "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s || true
+  done | awk '
+    function show() { if (name == "Quelvar") print name "|" publisher "|" shown "|" place }
+    /^HKEY/ { show(); name = publisher = shown = place = "" }
     $1 == "DisplayName" { name = $3 }
     $1 == "Publisher" { publisher = substr($0, index($0, $3)) }
     $1 == "DisplayVersion" { shown = $3 }
-    END { if (name == "Quelvar") print name "|" publisher "|" shown }'
+    $1 == "InstallLocation" { place = substr($0, index($0, $3)) }
+    END { show() }'
 }
 count() { if [ -z "$1" ]; then echo 0; else echo "$1" | wc -l; fi; }
 # The icons kept for Apps & features and the shortcut, one folder per installed product.
-kept_icons() { find "$users" -path '*/Microsoft/Installer/*/quelvar.ico'; }
-# A package made from the staged files, as each build makes one, and its product code.
-package() {
-  "$wixl" --arch x64 -D Version="$1" -D Manufacturer="$manufacturer" -o "$2" "$3"
-  "$(dirname "$0")/mend_package.sh" "$msibuild" "$msiinfo" "$2"
+kept_icons() { find "$WINEPREFIX/drive_c" -path '*/Installer/{*}/quelvar.ico'; }
+windows_path() { "$scripts/with-wine.sh" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+# Installs and uninstalls with msiexec, silently, with the context's own arguments last.
+context=""
+msiexec() {
+  # shellcheck disable=SC2086
+  "$scripts/with-wine.sh" msiexec "$@" $context /qn || fail "msiexec $* $context failed with code $?"
 }
-product() { "$msiinfo" export "$1" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }'; }
+# For the user, or for the machine: the folder, the registry and one of each thing installed.
+expect_installed() {
+  place=$1
+  shown=$2
+  [ "$(installed)" = "$place/quelvar.exe" ] || fail "$what: quelvar.exe is at $(installed), not in $place"
+  [ "$(count "$(shortcuts)")" -eq 1 ] || fail "$what: shortcuts $(shortcuts)"
+  [ "$(entries)" = "Quelvar|$manufacturer|$shown|$(windows_path "$place")\\" ] ||
+    fail "$what: Apps & features shows $(entries)"
+  [ "$(count "$(kept_icons)")" -eq 1 ] || fail "$what: icons kept $(kept_icons)"
+  registry "$hive\\Software\\Quelvar" | grep -q Folder || fail "$what: nothing in $hive\\Software\\Quelvar"
+}
+expect_nothing_left() {
+  left=$(find "$WINEPREFIX/drive_c" -iname '*quelvar*')
+  [ -z "$left" ] || fail "$what: left after uninstalling: $left"
+  [ "$(count "$(entries)")" -eq 0 ] || fail "$what: Apps & features still shows $(entries)"
+  for root in HKCU HKLM; do
+    if "$scripts/with-wine.sh" reg query "$root\\Software\\Quelvar" >/dev/null 2>&1; then
+      fail "$what: $root\\Software\\Quelvar is left"
+    fi
+  done
+}
 
-# A silent install for this user.
+for what in "for the user" "for the machine"; do
+  case $what in
+    "for the user") context="ALLUSERS=" hive=HKCU place="$users/$(id -un)/AppData/Local/Programs/Quelvar" ;;
+    *) context="ALLUSERS=1" hive=HKLM place="$programs/Quelvar" ;;
+  esac
+  msiexec /i "$msi"
+  expect_installed "$place" "$version"
+  if [ "$hive" = HKCU ]; then
+    # The installed program starts from its place, shows its window and ends with code 0.
+    "$scripts/show-windows-program.sh" "$(installed)" "$list_buttons" >/dev/null
+  fi
+  # The same package again, another package of the version, then a later version: each time one
+  # program, one entry, one shortcut and one kept icon stay, the last installed's.
+  msiexec /i "$msi"
+  expect_installed "$place" "$version"
+  msiexec /i "$work/rebuilt.msi"
+  expect_installed "$place" "$version"
+  case "$(kept_icons)" in
+    *"/$(property ProductCode "$work/rebuilt.msi")/quelvar.ico") ;;
+    *) fail "$what: the rebuild's icon is not kept: $(kept_icons)" ;;
+  esac
+  msiexec /i "$work/next.msi"
+  expect_installed "$place" "$next"
+  msiexec /x "$work/next.msi"
+  expect_nothing_left
+done
+
+# Into another folder, which the uninstall finds again.
+what="into another folder"
+context="INSTALLDIR=C:\\Apps\\Quelvar ALLUSERS="
 msiexec /i "$msi"
-[ "$(count "$(installed)")" -eq 1 ] || fail "quelvar.exe is not under AppData/Local/Programs/Quelvar"
-[ "$(count "$(shortcuts)")" -eq 1 ] || fail "no Start-menu shortcut"
-[ "$(entries)" = "Quelvar|$manufacturer|$version" ] || fail "Apps & features shows: $(entries)"
-[ "$(count "$(kept_icons)")" -eq 1 ] || fail "no icon kept for Apps & features"
-
-# The installed program starts from its place, shows its window and ends with code 0.
-"$scripts/show-windows-program.sh" "$(installed)" "$list_buttons" >/dev/null
-
-# The same package again, then another build of the same version, then a later version: each
-# time one program, one entry, one shortcut and one kept icon stay, the last installed's.
-msiexec /i "$msi"
-[ "$(count "$(entries)")" -eq 1 ] || fail "installed twice: $(entries)"
-cp -r "$stage" "$work/rebuilt"
-package "$version" "$work/rebuilt.msi" "$work/rebuilt/quelvar.wxs"
-rebuilt=$(product "$work/rebuilt.msi")
-[ "$rebuilt" != "$(product "$msi")" ] || fail "two builds have the one product code $rebuilt"
-msiexec /i "$work/rebuilt.msi"
-[ "$(entries)" = "Quelvar|$manufacturer|$version" ] || fail "after a rebuild: $(entries)"
-[ "$(count "$(installed)")" -eq 1 ] || fail "more than one quelvar.exe after a rebuild"
-[ "$(count "$(shortcuts)")" -eq 1 ] || fail "more than one shortcut after a rebuild"
-case "$(kept_icons)" in
-  *"/$rebuilt/quelvar.ico") [ "$(count "$(kept_icons)")" -eq 1 ] ||
-    fail "icons kept after a rebuild: $(kept_icons)" ;;
-  *) fail "the rebuild's icon is not kept: $(kept_icons)" ;;
-esac
-
-next=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 ".0" }')
-cp -r "$stage" "$work/next"
-package "$next" "$work/next.msi" "$work/next/quelvar.wxs"
-msiexec /i "$work/next.msi"
-[ "$(entries)" = "Quelvar|$manufacturer|$next" ] || fail "after the upgrade: $(entries)"
-[ "$(count "$(installed)")" -eq 1 ] || fail "more than one quelvar.exe after the upgrade"
-
-# Uninstalled, nothing is left: no file, no shortcut, no registry value, no entry.
-msiexec /x "$work/next.msi"
-left=$(find "$users" -iname '*quelvar*')
-[ -z "$left" ] || fail "left after uninstalling: $left"
-[ "$(count "$(entries)")" -eq 0 ] || fail "Apps & features still shows: $(entries)"
-if "$scripts/with-wine.sh" reg query 'HKCU\Software\Quelvar' >/dev/null 2>&1; then
-  fail "HKCU\\Software\\Quelvar is left"
-fi
-echo "Installed, started, reinstalled, upgraded to $next and uninstalled without a trace."
+[ "$(installed)" = "$WINEPREFIX/drive_c/Apps/Quelvar/quelvar.exe" ] || fail "$what: quelvar.exe is at $(installed)"
+context="ALLUSERS="
+msiexec /x "$msi"
+expect_nothing_left
+echo "For the user and for the machine: installed, started, reinstalled, upgraded to $next and uninstalled without a trace; into another folder and out of it."
