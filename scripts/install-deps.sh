@@ -14,7 +14,7 @@ checks="
   git libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream appstream-compose
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine fonts-wqy-microhei xdotool
-  wixl msitools faketime qt6-gtk-platformtheme librsvg2-common
+  wixl msitools faketime diffoscope-minimal qt6-gtk-platformtheme librsvg2-common
   orca speech-dispatcher dbus openbox yad locales
   ibus ibus-chewing fcitx5 fcitx5-chewing fcitx5-frontend-qt6
 "

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds everything and runs every test: the suite, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), the Windows program's tests under Wine, the
-# Windows installer and zip, and a short fuzzing run of the core.
+# Windows installer and zip, two builds of the packages that must come out the same, and a short
+# fuzzing run of the core.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
@@ -25,6 +26,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 run_suite windows
 scripts/windows-packages.sh
+scripts/check-reproducible.sh
 code=0
 wait "$fuzzing" || code=$?
 trap - EXIT HUP INT TERM
