@@ -3,12 +3,29 @@
 # engine, on a session bus and in a home of its own; the display is the caller's.
 #   with_input_method.sh ibus|fcitx5 COMMAND [ARGUMENT ...]
 set -eu
-if [ -z "${QUELVAR_OWN_SESSION_BUS:-}" ]; then
-  QUELVAR_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+# The session bus starts no services on request: asked for an input method that is not up yet,
+# it would start one of its own, with the desktop's settings.
+if [ -z "${QUELVAR_INPUT_METHOD_HOME:-}" ]; then
+  home=$(mktemp -d)
+  cat >"$home/bus.conf" <<'BUS'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  QUELVAR_INPUT_METHOD_HOME=$home exec dbus-run-session --config-file="$home/bus.conf" -- "$0" "$@"
 fi
 kind=$1
 shift
-home=$(mktemp -d)
+home=$QUELVAR_INPUT_METHOD_HOME
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
