@@ -29,11 +29,13 @@ home=$QUELVAR_INPUT_METHOD_HOME
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+daemon=""
+# The daemon writes its settings as it ends, into the home that goes after it.
 stop() {
-  case $kind in
-    ibus) ibus exit >/dev/null 2>&1 || true ;;
-    fcitx5) [ -z "${daemon:-}" ] || kill "$daemon" 2>/dev/null || true ;;
-  esac
+  if [ -n "$daemon" ]; then
+    kill "$daemon" 2>/dev/null || true
+    wait "$daemon" 2>/dev/null || true
+  fi
   rm -rf "$home"
 }
 trap stop EXIT
@@ -52,7 +54,8 @@ ready() {
 
 case $kind in
   ibus)
-    ibus-daemon --daemonize --replace --panel=disable --xim=false 2>"$home/daemon.log"
+    ibus-daemon --replace --panel=disable --xim=false 2>"$home/daemon.log" &
+    daemon=$!
     if ! ready ibus engine chewing; then
       echo "ibus did not take the chewing engine:" >&2
       cat "$home/daemon.log" >&2
