@@ -2,8 +2,9 @@
 # The Debian package, and what Debian expects in it beside the program: the manual page and the
 # changelog compressed as Debian compresses them (gzip -9, no timestamp), the licences as a
 # machine-readable copyright file made from LICENSE, and lintian's one override. These go into the
-# package alone (debian_files.cmake, run by CPack): a plain install, which a distribution packages
-# in its own way, has none of them.
+# package alone (debian_files.cmake, which CPack runs on the staged package, as it runs
+# debian_archive.cmake on the package made): a plain install, which a distribution packages in its
+# own way, has none of them.
 
 # LICENSE's licence text as the copyright format writes it.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)

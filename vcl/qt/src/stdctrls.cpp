@@ -105,7 +105,8 @@ ComboBox::ComboBox(ComboBoxEvents& events, QWidget& form) : QComboBox(&form), ev
   // Qt cuts the text at 32767 characters; the box sets no limit of its own.
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   lineEdit()->setValidator(new FirstLineOnly(this));
-  // Its menu needs Qt's texts in the window's language, from a right click or the menu key.
+  // Its menu needs Qt's texts in the window's language (a right click; the menu key comes through
+  // the box, contextMenuEvent).
   lineEdit()->installEventFilter(this);
   // The wheel over the box neither picks nor takes the focus.
   setFocusPolicy(Qt::StrongFocus);
@@ -270,11 +271,11 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
 }
 
 void ComboBox::showPopup() {
-  // The dropped list is made on first use; asking for it earlier would lay out every item at
-  // start-up.
   // The list takes the focus, and an input method would commit a composition pending in the edit
   // field whenever it sees the focus go, after the pick perhaps: it is committed now.
   QGuiApplication::inputMethod()->commit();
+  // The dropped list is made on first use; asking for it earlier would lay out every item at
+  // start-up.
   if (list_ == nullptr) {
     list_ = view();
     setItemDelegate(new ListRows(*this));

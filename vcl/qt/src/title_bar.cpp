@@ -4,7 +4,6 @@
 #include <wayland-client.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QLabel;
-class QMenu;
 
 namespace vcl::qt {
 
@@ -20,9 +19,6 @@ class TitleBar : public QWidget {
  public:
   explicit TitleBar(QWidget& window);
 
-  // Shows the window's caption, cut only where it does not fit.
-  void ShowCaption();
-
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +26,8 @@ class TitleBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows the window's caption, cut only where it does not fit.
+  void ShowCaption();
   void OpenSystemMenu(QPoint where);
 
   QWidget& window_;

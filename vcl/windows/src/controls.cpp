@@ -26,7 +26,6 @@ int NextControlId() {
 struct Watched {
   WNDPROC system;
   Control* control;
-  Form* form;  // to tell when a screen reader asks
 };
 
 // The watch stands in front of each window's procedure by itself. Through comctl32's
@@ -42,7 +41,7 @@ LRESULT CALLBACK WatchedPart(HWND window, UINT message, WPARAM wParam, LPARAM lP
       watched.erase(found);
       break;
     case WM_GETOBJECT:
-      watch.form->ScreenReaderAsked();
+      watch.control->ScreenReaderAsked();
       break;
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_COMPOSITION:
@@ -76,9 +75,11 @@ Control::Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD exte
 
 void Control::Watch(HWND part) {
   const auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(part, GWLP_WNDPROC));
-  watched.insert_or_assign(part, Watched{system, this, &form_});
+  watched.insert_or_assign(part, Watched{system, this});
   SetWindowLongPtrW(part, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchedPart));
 }
+
+void Control::ScreenReaderAsked() const { form_.ScreenReaderAsked(); }
 
 void Control::Annotate() const {
   if (!AccessibleName.empty()) SetAccessibleText(handle_, PROPID_ACC_NAME, AccessibleName);

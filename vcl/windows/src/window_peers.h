@@ -79,6 +79,8 @@ class Control {
   // (WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION) before the system handles them, its end
   // (WM_IME_ENDCOMPOSITION) after, and once the text it committed is in (kCompositionTextIn).
   virtual void Composition(UINT /*message*/, LPARAM /*details*/) {}
+  // A screen reader asked one of the control's windows about itself; the form is told.
+  void ScreenReaderAsked() const;
 
  protected:
   Control(Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0);
