@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include "text_pieces.h"
+
 namespace {
 
 // As Qt describes a line edit to screen readers, but with text-attribute ranges that hold their
 // offset: Qt 6.4 reports an empty range at every offset, and Orca 43, joining the ranges into
-// runs, then reads a field's text without its last character.
+// runs, then reads a field's text without its last character. Its words, sentences and
+// characters are found by a search that always ends (text_pieces.h).
 class DescribedEditField : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -58,6 +61,18 @@ class DescribedEditField : public QAccessibleWidget,
   void setCursorPosition(int position) override { Field().setCursorPosition(position); }
   QString text(int start, int end) const override { return Field().text().mid(start, end - start); }
   int characterCount() const override { return int(Field().text().size()); }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Piece(PieceSide::Before, offset, boundary, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Piece(PieceSide::At, offset, boundary, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Piece(PieceSide::After, offset, boundary, start, end);
+  }
   // Measured from the caret, the one place in the text whose rectangle a line edit tells.
   QRect characterRect(int offset) const override {
     const QString shown = Field().text();
@@ -91,6 +106,11 @@ class DescribedEditField : public QAccessibleWidget,
   }
 
  private:
+  QString Piece(PieceSide side, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                int* end) const {
+    return PieceOfText(Field().text(), boundary, side, offset, Field().cursorPosition(), start,
+                       end);
+  }
   QLineEdit& Field() const { return *static_cast<QLineEdit*>(widget()); }
 };
 
