@@ -9,6 +9,7 @@
 
 #include "composition_echoes.h"
 #include "described_edit_field.h"
+#include "described_form.h"
 #include "held_messages.h"
 #include "main_icon.h"
 #include "named_box.h"
@@ -55,6 +56,7 @@ void Application::Initialize() {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MainIcon())));
   NameComboBoxesForScreenReaders();
   DescribeEditFieldsForScreenReaders();
+  DescribeFormsForScreenReaders();
   DropCompositionEchoes();
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,7 @@
 // The form as its description sets it up: fonts by pixel height, and scaling to the text height.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QTest>
 #include <string>
@@ -53,6 +54,12 @@ class DescribedForm : public TForm {
             .Controls = controls};
   }
 };
+
+// Orca 43 reads the title bar of a window, which a plain top-level widget of Qt 6.4 is not.
+TEST(QtFormTest, ScreenReadersKnowTheFormAsAWindow) {
+  DescribedForm form("DejaVu Sans");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&WidgetOf(form))->role(), QAccessible::Window);
+}
 
 // The height of a line of `family` at `pixels`, once the face is known to be there.
 int LineHeight(const char* family, const char* package, int pixels) {
