@@ -20,6 +20,7 @@
 #include "named_box.h"
 #include "qt_texts.h"
 #include "screen_readers_untold.h"
+#include "told_as_notification.h"
 #include "vcl/combobox_keys.h"
 #include "widget_peers.h"
 
@@ -422,6 +423,8 @@ void Edit::Announce() {
   QAccessibleAnnouncementEvent announcement(this, text());
   announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&announcement);
+#else
+  TellAsNotification(*window(), text());
 #endif
 }
 
