@@ -89,30 +89,38 @@ Piece Ask(const QAccessibleTextInterface& text, Side side, int offset,
   return piece;
 }
 
-// Every line edit of the window that screen readers read as a text: the boxes' edit fields and
-// the code box.
-std::vector<QLineEdit*> TextsOf(QAccessibleInterface* accessible) {
-  std::vector<QLineEdit*> texts;
-  if (auto* field = qobject_cast<QLineEdit*>(accessible->object());
-      field != nullptr && accessible->textInterface() != nullptr)
-    texts.push_back(field);
+// Every text of the window that screen readers read, with the line edit that shows it: the boxes'
+// edit fields, the boxes themselves, and the code box.
+struct ReadText {
+  QAccessibleInterface* read;
+  QLineEdit* shown;
+};
+
+std::vector<ReadText> TextsOf(QAccessibleInterface* accessible) {
+  std::vector<ReadText> texts;
+  if (accessible->textInterface() != nullptr) {
+    auto* field = qobject_cast<QLineEdit*>(accessible->object());
+    if (auto* box = qobject_cast<QComboBox*>(accessible->object())) field = box->lineEdit();
+    texts.push_back({accessible, field});
+  }
   for (int i = 0; i < accessible->childCount(); ++i) {
-    const std::vector<QLineEdit*> inner = TextsOf(accessible->child(i));
+    const std::vector<ReadText> inner = TextsOf(accessible->child(i));
     texts.insert(texts.end(), inner.begin(), inner.end());
   }
   return texts;
 }
 
-std::string NameOf(const QLineEdit& field) {
-  const QWidget* named = field.objectName().isEmpty() ? field.parentWidget() : &field;
-  return named->objectName().toStdString();
+std::string NameOf(const QAccessibleInterface& read) {
+  const QObject& named = *read.object();
+  if (!named.objectName().isEmpty()) return named.objectName().toStdString();
+  return named.parent()->objectName().toStdString() + "'s edit field";
 }
 
 TEST_F(WindowTest, ScreenReadersGetEveryPieceOfEveryText) {
-  const std::vector<QLineEdit*> fields =
+  const std::vector<ReadText> texts =
       TextsOf(QAccessible::queryAccessibleInterface(&vcl::qt::WidgetOf(form)));
-  ASSERT_EQ(fields.size(), 3U) << "the county and town boxes' edit fields and the code box";
-  const QString texts[] = {"臺北", "ab", "臺北市中正區", "ab 臺北市. 中正區 cd", " x", ""};
+  ASSERT_EQ(texts.size(), 5U) << "the county and town boxes, their edit fields and the code box";
+  const QString shownTexts[] = {"臺北", "ab", "臺北市中正區", "ab 臺北市. 中正區 cd", " x", ""};
   const struct {
     QAccessible::TextBoundaryType boundary;
     const char* name;
@@ -121,10 +129,9 @@ TEST_F(WindowTest, ScreenReadersGetEveryPieceOfEveryText) {
                     {QAccessible::SentenceBoundary, "sentence"},
                     {QAccessible::LineBoundary, "line"}};
   HangWatch watch;
-  for (QLineEdit* field : fields) {
-    const QAccessibleTextInterface& asked =
-        *QAccessible::queryAccessibleInterface(field)->textInterface();
-    for (const QString& shown : texts) {
+  for (const auto& [read, field] : texts) {
+    const QAccessibleTextInterface& asked = *read->textInterface();
+    for (const QString& shown : shownTexts) {
       field->setText(shown);
       const int length = int(shown.size());
       for (const auto& [boundary, name] : boundaries) {
@@ -132,7 +139,7 @@ TEST_F(WindowTest, ScreenReadersGetEveryPieceOfEveryText) {
         Piece last{.text = {}, .start = 0, .end = 0};
         for (int offset = 0; offset <= length; ++offset) {
           const std::string where = std::string("the ") + name + " at " + std::to_string(offset) +
-                                    " of \"" + shown.toStdString() + "\" in " + NameOf(*field);
+                                    " of \"" + shown.toStdString() + "\" in " + NameOf(*read);
           SCOPED_TRACE(where);
           watch.Asking(where);
           const Piece at = Ask(asked, Side::At, offset, boundary);
@@ -147,6 +154,13 @@ TEST_F(WindowTest, ScreenReadersGetEveryPieceOfEveryText) {
             ASSERT_LE(piece.start, piece.end);
             ASSERT_LE(piece.end, length);
             EXPECT_EQ(piece.text, shown.mid(piece.start, piece.end - piece.start));
+          }
+          if (offset == length && boundary == QAccessible::LineBoundary) {
+            // Where the caret stands after the last character typed: the line it ends.
+            EXPECT_EQ(at.text, shown);
+            EXPECT_TRUE(before.text.isEmpty());
+            EXPECT_TRUE(after.text.isEmpty());
+            continue;
           }
           if (offset == length) {
             EXPECT_TRUE(at.text.isEmpty()) << "nothing follows the end";

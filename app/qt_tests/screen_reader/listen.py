@@ -29,15 +29,21 @@ QUIET_SECONDS = 2.0
 STEP_SECONDS = 40.0
 SKIPPED = 77
 
-# What the user does and what they must hear. Keys are xdotool's names. "hears" are found in the
-# step's speech in this order (a tuple: any one of its texts); "once" are heard exactly once;
-# "never" are not heard at all. A row that a release cannot show names, in "skip", the Qt
-# versions [from, to) and the reason.
-QT_64 = ((6, 0), (6, 8))  # Debian 12: Qt 6.4 and Orca 43
-NO_ANNOUNCEMENT = "Qt 6.4 sends no announcement"
+# What the user does and what they must hear. Keys are xdotool's names, or "type:" and the text
+# to type. "hears" are found in the step's speech in this order (a tuple: any one of its texts);
+# "once" are heard exactly once; "never" are not heard at all. A row that a release cannot show
+# names, in "skip", the Qt versions [from, to) and the reason. Orca's keys of the desktop layout:
+# KP_Up reads the current line in flat review, KP_Enter is "where am I", Insert+KP_Enter reads
+# the title bar.
 STEPS = [
     dict(step="start: the focus on the county box", keys=[],
          hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"]),
+    # Flat review reads what the screen shows, the boxes' texts, not their names.
+    dict(step="flat review of the first line", keys=["KP_Up"],
+         hears=["請選擇縣市", "請選擇城鎮"], never=["縣市 鄉鎮市區"]),
+    dict(step="read the title bar", keys=["Insert+KP_Enter"], hears=["Quelvar v1.0"]),
+    # Orca 48 tells a place in a set: the box's among the window's boxes is none of the user's.
+    dict(step="where am I", keys=["KP_Enter"], hears=["縣市", "請選擇縣市"], never=["中的"]),
     dict(step="Down in the closed county box", keys=["Down"], hears=["臺北市"], once=["臺北市"]),
     dict(step="Down again", keys=["Down"], hears=["基隆市"], once=["基隆市"]),
     dict(step="Down again", keys=["Down"], hears=["台北縣"], once=["台北縣"]),
@@ -48,22 +54,26 @@ STEPS = [
     dict(step="Down in the dropped list", keys=["Down"], hears=["基隆市"], once=["基隆市"]),
     dict(step="Up in the dropped list", keys=["Up"], hears=["臺北市"], once=["臺北市"]),
     dict(step="Enter picks and closes", keys=["Return"], hears=["縣市", "臺北市"], once=["臺北市"]),
+    dict(step="flat review of the first line after a pick", keys=["KP_Up"],
+         hears=["臺北市", "請選擇城鎮"]),
     dict(step="Tab to the town box", keys=["Tab"],
          hears=["鄉鎮市區", "請選擇城鎮"], once=["請選擇城鎮"]),
-    dict(step="Down in the town box", keys=["Down"], hears=["中正區"], once=["中正區"]),
-    dict(step="Down again", keys=["Down"], hears=["大同區"], once=["大同區"]),
+    dict(step="Alt+Down drops the town list, nothing picked", keys=["alt+Down"], hears=["清單"]),
+    dict(step="the first Down in that list", keys=["Down"], hears=["中正區"], once=["中正區"]),
+    dict(step="Enter picks and closes", keys=["Return"], hears=["鄉鎮市區", "中正區"]),
+    dict(step="Down in the closed town box", keys=["Down"], hears=["大同區"], once=["大同區"]),
     dict(step="Down again", keys=["Down"], hears=["中山區"], once=["中山區"]),
     dict(step="Tab to the code box", keys=["Tab"],
          hears=["郵遞區號", "選取資料中"], once=["選取資料中"]),
     dict(step="Tab to 確定", keys=["Tab"], hears=["確定"]),
-    dict(step="Space on 確定 (臺北市, 中山區)", keys=["space"], hears=["104"],
-         skip=[(*QT_64, NO_ANNOUNCEMENT)]),
+    dict(step="Space on 確定 (臺北市, 中山區)", keys=["space"], hears=["104"], once=["104"]),
+    dict(step="Space on 確定 again", keys=["space"], hears=["104"], once=["104"]),
+    dict(step="where am I on 確定", keys=["KP_Enter"], hears=["確定"], never=["104"]),
     dict(step="Shift+Tab back to the code box", keys=["shift+Tab"], hears=["郵遞區號", "104"],
          once=["104"], never=["10 ", "10."]),
     dict(step="Shift+Tab to the town box and empty it", keys=["shift+Tab", "BackSpace"],
          hears=["鄉鎮市區"]),
-    dict(step="Tab twice and Space on 確定", keys=["Tab", "Tab", "space"], hears=["輸入資料不足"],
-         skip=[(*QT_64, NO_ANNOUNCEMENT)]),
+    dict(step="Tab twice and Space on 確定", keys=["Tab", "Tab", "space"], hears=["輸入資料不足"]),
     dict(step="Shift+Tab back to the code box", keys=["shift+Tab"],
          hears=["郵遞區號", "輸入資料不足"], once=["輸入資料不足"], never=["輸入資料不 "]),
     dict(step="Shift+Tab twice to the county box", keys=["shift+Tab", "shift+Tab"],
@@ -72,6 +82,13 @@ STEPS = [
          hears=["基隆市", "台北縣", "宜蘭縣", "新竹市"], once=["基隆市", "台北縣", "宜蘭縣", "新竹市"]),
     dict(step="Tab to the town box, which shows 新竹市", keys=["Tab"],
          hears=["鄉鎮市區", "新竹市"], never=["鄉鎮市區 可編輯組合方塊 鄉鎮市區"]),
+    # Orca asks for the word at the caret after each move: at the start of a Chinese text Qt 6.4's
+    # own answer never came, and the program froze.
+    dict(step="Shift+Tab to the county box and type 臺北", keys=["shift+Tab", "type:臺北"],
+         hears=["北"]),
+    dict(step="Home", keys=["Home"], hears=["臺"]),
+    dict(step="where am I after typing", keys=["KP_Enter"], hears=["縣市", "臺北"]),
+    dict(step="Tab to the town box after Home", keys=["Tab"], hears=["鄉鎮市區", "未選擇縣市"]),
 ]
 
 # The capture's own check: a dialog of a Debian package (yad, over GTK 3 on both releases), which
@@ -256,7 +273,10 @@ def press(desktop, listener, keys):
     for index, key in enumerate(keys):
         if index > 0:
             listener.wait_for_quiet()
-        subprocess.run(["xdotool", "key", key], env=desktop.env, check=True)
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", key[len("type:"):]], env=desktop.env, check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], env=desktop.env, check=True)
 
 
 def check_capture(desktop, listener):

@@ -2,7 +2,9 @@
 #include "described_edit_field.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QVariant>
@@ -10,6 +12,46 @@
 #include "text_pieces.h"
 
 namespace {
+
+// The name of the combo box an edit field is part of, as a label of the field that only screen
+// readers know: Orca 43 asks the field for its label or name in "where am I", and takes the
+// name of an empty field for the box's text.
+class BoxName : public QObject {
+ public:
+  explicit BoxName(QComboBox& box) : QObject(&box) { setObjectName(Name()); }
+  static QString Name() { return QStringLiteral("BoxName"); }
+
+  static BoxName& Of(QComboBox& box) {
+    if (auto* known =
+            dynamic_cast<BoxName*>(box.findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly)))
+      return *known;
+    return *new BoxName(box);
+  }
+};
+
+class BoxNameRead : public QAccessibleObject {
+ public:
+  explicit BoxNameRead(BoxName* name) : QAccessibleObject(name) {}
+
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? Box().accessibleName() : QString();
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&Box());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+
+ private:
+  QComboBox& Box() const { return *static_cast<QComboBox*>(object()->parent()); }
+};
 
 // As Qt describes a line edit to screen readers, but with text-attribute ranges that hold their
 // offset: Qt 6.4 reports an empty range at every offset, and Orca 43, joining the ranges into
@@ -40,6 +82,16 @@ class DescribedEditField : public QAccessibleWidget,
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return Field().text();
     return QAccessibleWidget::text(kind);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    auto* box = qobject_cast<QComboBox*>(Field().parentWidget());
+    if (box != nullptr && (match & QAccessible::Label))
+      related.append(
+          {QAccessible::queryAccessibleInterface(&BoxName::Of(*box)), QAccessible::Label});
+    return related;
   }
 
   // Text.
@@ -115,6 +167,7 @@ class DescribedEditField : public QAccessibleWidget,
 };
 
 QAccessibleInterface* DescribeEditField(const QString& className, QObject* object) {
+  if (auto* name = dynamic_cast<BoxName*>(object)) return new BoxNameRead(name);
   if (className != QLatin1String("QLineEdit")) return nullptr;
   auto* field = qobject_cast<QLineEdit*>(object);
   return field != nullptr ? new DescribedEditField(field) : nullptr;

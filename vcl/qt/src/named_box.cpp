@@ -12,7 +12,9 @@ namespace {
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Orca 48 reads an editable box's value from its "valuetext" attribute, else from an edit field
-// it knows as an entry, which Qt's is not (no single-line state), else from the box's name.
+// it knows as an entry, which Qt's is not (no single-line state), else from the box's name. It
+// tells the box's place from "posinset" and "setsize", else the box's place among the window's
+// boxes: the place of the item the box shows, or none (0) where it shows no item.
 class ValueText : public QAccessibleAttributesInterface {
  public:
   explicit ValueText(const QComboBox& box) : box_(box) {}
@@ -22,14 +24,63 @@ class ValueText : public QAccessibleAttributesInterface {
   }
   QVariant attributeValue(QAccessible::Attribute key) const override {
     if (key != QAccessible::Attribute::Custom) return {};
-    return QVariant::fromValue(
-        QHash<QString, QString>{{QStringLiteral("valuetext"), box_.lineEdit()->text()}});
+    const QString shown = box_.lineEdit()->text();
+    const int item = box_.currentIndex();
+    const bool showsItem = item >= 0 && box_.itemText(item) == shown;
+    return QVariant::fromValue(QHash<QString, QString>{
+        {QStringLiteral("valuetext"), shown},
+        {QStringLiteral("posinset"), QString::number(showsItem ? item + 1 : 0)},
+        {QStringLiteral("setsize"), QString::number(box_.count())}});
   }
 
  private:
   const QComboBox& box_;
 };
 #endif
+
+// The text a box shows, to be read where a screen reader reviews the window without entering the
+// box (Orca's flat review), which would otherwise read its name. Only read: the selection and the
+// caret are the edit field's, and told by it, as Orca 43 would say a selection the box does not
+// hold had gone.
+class ShownText : public QAccessibleTextInterface {
+ public:
+  explicit ShownText(const QComboBox& box) : box_(box) {}
+
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return Field().cursorPosition(); }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int start, int end) const override { return Field().text(start, end); }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Field().textBeforeOffset(offset, boundary, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Field().textAfterOffset(offset, boundary, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Field().textAtOffset(offset, boundary, start, end);
+  }
+  int characterCount() const override { return Field().characterCount(); }
+  QRect characterRect(int offset) const override { return Field().characterRect(offset); }
+  int offsetAtPoint(const QPoint& point) const override { return Field().offsetAtPoint(point); }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    return Field().attributes(offset, start, end);
+  }
+
+ private:
+  QAccessibleTextInterface& Field() const {
+    return *QAccessible::queryAccessibleInterface(box_.lineEdit())->textInterface();
+  }
+
+  const QComboBox& box_;
+};
 
 // As Qt describes an editable combo box, its dropped list and its edit field as its children,
 // but named by its accessible name, with the text it shows as its value.
@@ -86,15 +137,18 @@ class NamedComboBox : public QAccessibleWidget {
     }
   }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return &shownText_;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (type == QAccessible::AttributesInterface) return &valueText_;
+#endif
     return QAccessibleWidget::interface_cast(type);
   }
-#endif
 
  private:
   QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
+
+  ShownText shownText_{Box()};
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   ValueText valueText_{Box()};

@@ -305,6 +305,9 @@ void ComboBox::showPopup() {
   dropped_ = true;
   events_.ListDropped();
   QComboBox::showPopup();
+  // Qt makes the first row current in a list that has no selection; screen readers, told of the
+  // first move onto that row, would hear no move at all.
+  if (currentIndex() < 0) list_->selectionModel()->clearCurrentIndex();
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {

@@ -192,6 +192,48 @@ TEST_F(QtComboBoxTest, ScreenReadersReadTheEditFieldWhole) {
   }
 }
 
+// Flat review, which does not enter a box, reads the box's text where the box is: the text it
+// shows, and no selection of its own for Orca 43 to say was gone.
+TEST_F(QtComboBoxTest, ScreenReadersReviewTheBoxAsTheTextItShows) {
+  box->SetText("臺北市");
+  widget->lineEdit()->selectAll();
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), "臺北市");
+  EXPECT_EQ(text->selectionCount(), 0);
+  const QRect field =
+      widget->lineEdit()->rect().translated(widget->lineEdit()->mapToGlobal(QPoint(0, 0)));
+  for (int offset = 0; offset < 3; ++offset)
+    EXPECT_TRUE(field.intersects(text->characterRect(offset))) << "at " << offset;
+}
+
+// "Where am I" in the edit field reads the box's name, as the field's label, which is no text of
+// the field: Orca 43 reads an empty field's name as the box's text.
+TEST_F(QtComboBoxTest, ScreenReadersKnowTheEditFieldByTheBoxsName) {
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget->lineEdit());
+  EXPECT_TRUE(field->text(QAccessible::Name).isEmpty());
+  const auto labels = field->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Box");
+  EXPECT_TRUE(labels[0].first->state().invisible);
+  EXPECT_EQ(labels[0].first->parent()->object(), widget);
+}
+
+// Qt makes the first row current when a list with nothing picked drops; screen readers would then
+// hear no move onto it. A picked row is current when the list drops.
+TEST_F(QtComboBoxTest, DroppedListHasNoCurrentRowUntilAPick) {
+  Fill({"臺北市", "基隆市"});
+  QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_FALSE(widget->view()->currentIndex().isValid());
+  QTest::keyClick(widget->view(), Qt::Key_Down);
+  EXPECT_EQ(widget->view()->currentIndex().row(), 0);
+  QTest::keyClick(widget->view(), Qt::Key_Down);
+  QTest::keyClick(widget->view(), Qt::Key_Return);
+  QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(widget->view()->currentIndex().row(), 1);
+  QTest::keyClick(widget->view(), Qt::Key_Escape);
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 std::vector<std::string> AnnouncedWhile(const std::function<void()>& action) {
   static std::vector<std::string> announced;
@@ -219,12 +261,16 @@ TEST_F(QtComboBoxTest, ScreenReadersHearTheValueAndEachPickInTheClosedBox) {
   QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
   QAccessibleAttributesInterface* attributes = heard->attributesInterface();
   ASSERT_NE(attributes, nullptr);
-  const auto valueText = [attributes] {
+  const auto attribute = [attributes](const char* name) {
     return attributes->attributeValue(QAccessible::Attribute::Custom)
         .value<QHash<QString, QString> >()
-        .value(QStringLiteral("valuetext"));
+        .value(QString::fromLatin1(name));
   };
+  const auto valueText = [&attribute] { return attribute("valuetext"); };
   EXPECT_EQ(valueText(), "請選擇縣市");
+  // The place of the item shown, and none for a text of no item.
+  EXPECT_EQ(attribute("posinset"), "0");
+  EXPECT_EQ(attribute("setsize"), "3");
   const struct {
     const char* what;
     std::function<void()> action;
@@ -245,6 +291,9 @@ TEST_F(QtComboBoxTest, ScreenReadersHearTheValueAndEachPickInTheClosedBox) {
   };
   for (const auto& row : cases) EXPECT_EQ(AnnouncedWhile(row.action), row.announced) << row.what;
   EXPECT_EQ(valueText(), QString::fromStdString(box->Text()));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(widget, Qt::Key_Up);
+  EXPECT_EQ(valueText(), "臺北市");
+  EXPECT_EQ(attribute("posinset"), "1");
 #endif
 }
 
