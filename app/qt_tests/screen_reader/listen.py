@@ -15,7 +15,6 @@ program's output. Exit code 77 where it cannot listen: another Orca of this user
 Orca would not start.
 """
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -31,8 +30,7 @@ SKIPPED = 77
 
 # What the user does and what they must hear. Keys are xdotool's names, or "type:" and the text
 # to type. "hears" are found in the step's speech in this order (a tuple: any one of its texts);
-# "once" are heard exactly once; "never" are not heard at all. A row that a release cannot show
-# names, in "skip", the Qt versions [from, to) and the reason. Orca's keys of the desktop layout:
+# "once" are heard exactly once; "never" are not heard at all. Orca's keys of the desktop layout:
 # KP_Up reads the current line in flat review, KP_Enter is "where am I", Insert+KP_Enter reads
 # the title bar.
 STEPS = [
@@ -258,16 +256,6 @@ def judge(row, heard):
     return faults
 
 
-def qt_version(program):
-    """The Qt version the program runs with, from the library it loads."""
-    libraries = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
-    match = re.search(r"libQt6Core\.so\.6 => (\S+)", libraries)
-    if not match:
-        return None
-    found = re.search(rb"Qt (\d+)\.(\d+)\.\d+", Path(match.group(1)).read_bytes())
-    return (int(found.group(1)), int(found.group(2))) if found else None
-
-
 def press(desktop, listener, keys):
     """Presses each key once the speech of the one before has been heard."""
     for index, key in enumerate(keys):
@@ -304,7 +292,6 @@ def main():
     if mine:
         print("SKIPPED: another Orca of this user is running, and Orca starts only once per user")
         return SKIPPED
-    version = qt_version(program)
     desktop = Desktop()
     results = []
     try:
@@ -331,23 +318,18 @@ def main():
     finally:
         # Orca writes the rest of its debug log as it ends.
         desktop.stop(logs)
-    failed = skipped = 0
+    failed = 0
     for row, heard, cut in results:
         faults = judge(row, heard)
-        reason = next((why for low, high, why in row.get("skip", [])
-                       if version and low <= version < high), None)
         spoken = " / ".join(heard) or "(nothing)"
         if cut:
             spoken += "   [cut off: " + " / ".join(cut) + "]"
-        if reason and faults:
-            skipped += 1
-            print(f"SKIPPED {row['step']}: {reason}; heard: {spoken}")
-        elif faults:
+        if faults:
             failed += 1
             print(f"FAIL {row['step']}: {'; '.join(faults)}; heard: {spoken}")
         else:
             print(f"ok   {row['step']}: {spoken}")
-    print(f"{len(STEPS) - failed - skipped} passed, {failed} failed, {skipped} skipped")
+    print(f"{len(STEPS) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 
