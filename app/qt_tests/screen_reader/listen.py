@@ -82,8 +82,10 @@ STEPS = [
          hears=["鄉鎮市區", "新竹市"], never=["鄉鎮市區 可編輯組合方塊 鄉鎮市區"]),
     # Orca asks for the word at the caret after each move: at the start of a Chinese text Qt 6.4's
     # own answer never came, and the program froze.
+    # Typed through the X server's keymap, which xdotool changes for each character, so Orca's
+    # echo of each is not judged here; what was typed is, by Home and "where am I".
     dict(step="Shift+Tab to the county box and type 臺北", keys=["shift+Tab", "type:臺北"],
-         hears=["北"]),
+         hears=["縣市"]),
     dict(step="Home", keys=["Home"], hears=["臺"]),
     dict(step="where am I after typing", keys=["KP_Enter"], hears=["縣市", "臺北"]),
     dict(step="Tab to the town box after Home", keys=["Tab"], hears=["鄉鎮市區", "未選擇縣市"]),
