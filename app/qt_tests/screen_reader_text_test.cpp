@@ -27,9 +27,9 @@ class HangWatch {
           std::unique_lock lock(mutex_);
           while (!done_) {
             const std::string asked = asking_;
-            const unsigned count = answered_;
+            const unsigned count = asked_;
             if (!woken_.wait_for(lock, std::chrono::seconds(60),
-                                 [&] { return done_ || answered_ != count; })) {
+                                 [&] { return done_ || asked_ != count; })) {
               std::fprintf(stderr, "FAIL: no answer within 60 s to %s\n", asked.c_str());
               std::_Exit(1);
             }
@@ -50,7 +50,7 @@ class HangWatch {
     {
       const std::lock_guard lock(mutex_);
       asking_ = std::move(question);
-      ++answered_;
+      ++asked_;
     }
     woken_.notify_one();
   }
@@ -59,7 +59,7 @@ class HangWatch {
   std::mutex mutex_;
   std::condition_variable woken_;
   std::string asking_ = "(nothing yet)";
-  unsigned answered_ = 0;
+  unsigned asked_ = 0;
   bool done_ = false;
   std::thread watcher_;
 };
@@ -201,29 +201,49 @@ TEST_F(WindowTest, ScreenReadersGetEveryPieceOfEveryText) {
   }
 }
 
-// Offset -1 stands for the end of the text, -2 for the caret; one outside the text has no piece.
-TEST_F(WindowTest, ScreenReadersAskForTheEndAndTheCaret) {
+// The pieces of a text of two sentences, its words and characters, and offsets -1 for the end of
+// the text and -2 for the caret; an offset outside the text has no piece.
+TEST_F(WindowTest, ScreenReadersGetTheWordSentenceCharacterOrLineAsked) {
   QLineEdit& field = *vcl::qt::WidgetOf(*form.ComboBox1).lineEdit();
-  field.setText("ab cd");
+  field.setText("ab cd. 臺北");
   field.setCursorPosition(4);
   const QAccessibleTextInterface& asked =
       *QAccessible::queryAccessibleInterface(&field)->textInterface();
+  constexpr auto kWord = QAccessible::WordBoundary;
+  constexpr auto kSentence = QAccessible::SentenceBoundary;
+  constexpr auto kCharacter = QAccessible::CharBoundary;
+  constexpr auto kLine = QAccessible::LineBoundary;
   const struct {
     int offset;
     Side side;
+    QAccessible::TextBoundaryType boundary;
     QString text;
     int start;
     int end;
   } cases[] = {
-      {-2, Side::At, "cd", 3, 5}, {-1, Side::Before, "cd", 3, 5}, {-1, Side::At, "", 5, 5},
-      {6, Side::At, "", -1, -1},  {-3, Side::At, "", -1, -1},     {0, Side::At, "ab", 0, 2},
-      {2, Side::At, " ", 2, 3},   {0, Side::After, " ", 2, 3},
+      {-2, Side::At, kWord, "cd", 3, 5},
+      {-1, Side::At, kWord, "", 9, 9},
+      {10, Side::At, kWord, "", -1, -1},
+      {-3, Side::At, kWord, "", -1, -1},
+      {0, Side::At, kWord, "ab", 0, 2},
+      {2, Side::At, kWord, " ", 2, 3},
+      {0, Side::After, kWord, " ", 2, 3},
+      {4, Side::At, kSentence, "ab cd. ", 0, 7},
+      {8, Side::At, kSentence, "臺北", 7, 9},
+      {0, Side::After, kSentence, "臺北", 7, 9},
+      {-1, Side::Before, kSentence, "臺北", 7, 9},
+      {7, Side::At, kCharacter, "臺", 7, 8},
+      {8, Side::Before, kCharacter, "臺", 7, 8},
+      {4, Side::At, kLine, "ab cd. 臺北", 0, 9},
+      {-1, Side::At, kLine, "ab cd. 臺北", 0, 9},
   };
-  for (const auto& [offset, side, text, start, end] : cases) {
-    const Piece piece = Ask(asked, side, offset, QAccessible::WordBoundary);
-    EXPECT_EQ(piece.text, text) << "at " << offset;
-    EXPECT_EQ(piece.start, start) << "at " << offset;
-    EXPECT_EQ(piece.end, end) << "at " << offset;
+  for (const auto& [offset, side, boundary, text, start, end] : cases) {
+    const Piece piece = Ask(asked, side, offset, boundary);
+    const std::string row =
+        "boundary " + std::to_string(boundary) + " at " + std::to_string(offset);
+    EXPECT_EQ(piece.text, text) << row;
+    EXPECT_EQ(piece.start, start) << row;
+    EXPECT_EQ(piece.end, end) << row;
   }
 }
 

@@ -34,8 +34,8 @@ SKIPPED = 77
 # KP_Up reads the current line in flat review, KP_Enter is "where am I", Insert+KP_Enter reads
 # the title bar.
 STEPS = [
-    dict(step="start: the focus on the county box", keys=[],
-         hears=["縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"]),
+    dict(step="start: the window, the focus on the county box", keys=[],
+         hears=["Quelvar v1.0 框架", "縣市", "請選擇縣市"], once=["請選擇縣市"], never=["已選取"]),
     # Flat review reads what the screen shows, the boxes' texts, not their names.
     dict(step="flat review of the first line", keys=["KP_Up"],
          hears=["請選擇縣市", "請選擇城鎮"], never=["縣市 鄉鎮市區"]),

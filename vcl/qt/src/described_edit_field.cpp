@@ -2,7 +2,6 @@
 #include "described_edit_field.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -10,6 +9,7 @@
 #include <QVariant>
 
 #include "text_pieces.h"
+#include "unseen_object.h"
 
 namespace {
 
@@ -18,39 +18,19 @@ namespace {
 // name of an empty field for the box's text.
 class BoxName : public QObject {
  public:
-  explicit BoxName(QComboBox& box) : QObject(&box) { setObjectName(Name()); }
+  using Owner = QComboBox;
+  explicit BoxName(QComboBox& box) : QObject(&box) {}
   static QString Name() { return QStringLiteral("BoxName"); }
-
-  static BoxName& Of(QComboBox& box) {
-    if (auto* known =
-            dynamic_cast<BoxName*>(box.findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly)))
-      return *known;
-    return *new BoxName(box);
-  }
 };
 
-class BoxNameRead : public QAccessibleObject {
+class BoxNameRead : public UnseenRead {
  public:
-  explicit BoxNameRead(BoxName* name) : QAccessibleObject(name) {}
+  explicit BoxNameRead(BoxName* name) : UnseenRead(name, QAccessible::StaticText, false) {}
 
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = true;
-    return state;
+ protected:
+  QString Name() const override {
+    return static_cast<QComboBox*>(object()->parent())->accessibleName();
   }
-  QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? Box().accessibleName() : QString();
-  }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&Box());
-  }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-
- private:
-  QComboBox& Box() const { return *static_cast<QComboBox*>(object()->parent()); }
 };
 
 // As Qt describes a line edit to screen readers, but with text-attribute ranges that hold their
@@ -89,8 +69,8 @@ class DescribedEditField : public QAccessibleWidget,
     auto related = QAccessibleWidget::relations(match);
     auto* box = qobject_cast<QComboBox*>(Field().parentWidget());
     if (box != nullptr && (match & QAccessible::Label))
-      related.append(
-          {QAccessible::queryAccessibleInterface(&BoxName::Of(*box)), QAccessible::Label});
+      related.append({QAccessible::queryAccessibleInterface(&UnseenChildOf<BoxName>(*box)),
+                      QAccessible::Label});
     return related;
   }
 

@@ -13,8 +13,9 @@ namespace {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Orca 48 reads an editable box's value from its "valuetext" attribute, else from an edit field
 // it knows as an entry, which Qt's is not (no single-line state), else from the box's name. It
-// tells the box's place from "posinset" and "setsize", else the box's place among the window's
-// boxes: the place of the item the box shows, or none (0) where it shows no item.
+// tells a place from "posinset" and "setsize", else the box's place among the window's boxes,
+// which means nothing to the user; so the place given is that of the item the box shows, or none
+// (0) where it shows no item.
 class ValueText : public QAccessibleAttributesInterface {
  public:
   explicit ValueText(const QComboBox& box) : box_(box) {}
@@ -39,9 +40,9 @@ class ValueText : public QAccessibleAttributesInterface {
 #endif
 
 // The text a box shows, to be read where a screen reader reviews the window without entering the
-// box (Orca's flat review), which would otherwise read its name. Only read: the selection and the
-// caret are the edit field's, and told by it, as Orca 43 would say a selection the box does not
-// hold had gone.
+// box (Orca's flat review), which would otherwise read its name. Only read: the box tells where
+// the edit field's caret is, but holds no selection, which the edit field tells of; told of one
+// here too, Orca 43 would say a selection had gone from the box.
 class ShownText : public QAccessibleTextInterface {
  public:
   explicit ShownText(const QComboBox& box) : box_(box) {}

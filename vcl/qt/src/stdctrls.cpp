@@ -305,9 +305,10 @@ void ComboBox::showPopup() {
   dropped_ = true;
   events_.ListDropped();
   QComboBox::showPopup();
-  // Qt makes the first row current in a list that has no selection; screen readers, told of the
-  // first move onto that row, would hear no move at all.
-  if (currentIndex() < 0) list_->selectionModel()->clearCurrentIndex();
+  // Qt makes the first row current in a list that has no selection, so the first Down onto that
+  // row would change nothing and screen readers would hear nothing. Set, if only to none, the
+  // current row is not chosen by Qt again when the list next takes the focus.
+  if (currentIndex() < 0) list_->setCurrentIndex(QModelIndex());
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {

@@ -2,37 +2,31 @@
 #include "told_as_notification.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QObject>
 #include <QString>
 #include <QWidget>
+
+#include "unseen_object.h"
 
 namespace {
 
 // The window's last message, known to screen readers only.
 class Notice : public QObject {
  public:
-  explicit Notice(QWidget& window) : QObject(&window) { setObjectName(Name()); }
+  using Owner = QWidget;
+  explicit Notice(QWidget& window) : QObject(&window) {}
   static QString Name() { return QStringLiteral("Notice"); }
 
   QString message;
 };
 
-class NoticeRead : public QAccessibleObject {
+// A notification that has appeared: Orca 43 reads its role and name.
+class NoticeRead : public UnseenRead {
  public:
-  explicit NoticeRead(Notice* notice) : QAccessibleObject(notice) {}
+  explicit NoticeRead(Notice* notice) : UnseenRead(notice, QAccessible::Notification, true) {}
 
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override { return {}; }
-  QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? static_cast<Notice*>(object())->message : QString();
-  }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(object()->parent());
-  }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+ protected:
+  QString Name() const override { return static_cast<Notice*>(object())->message; }
 };
 
 QAccessibleInterface* DescribeNotice(const QString& className, QObject* object) {
@@ -44,15 +38,15 @@ QAccessibleInterface* DescribeNotice(const QString& className, QObject* object) 
 }  // namespace
 
 void TellAsNotification(QWidget& window, const QString& message) {
-  static const bool described = [] {
-    QAccessible::installFactory(DescribeNotice);
-    return true;
-  }();
-  Q_UNUSED(described);
-  auto* notice =
-      dynamic_cast<Notice*>(window.findChild<QObject*>(Notice::Name(), Qt::FindDirectChildrenOnly));
-  if (notice == nullptr) notice = new Notice(window);
-  notice->message = message;
-  QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+  [[maybe_unused]] static const bool described =
+      (QAccessible::installFactory(DescribeNotice), true);
+  Notice& notice = UnseenChildOf<Notice>(window);
+  if (notice.message != message) {
+    notice.message = message;
+    // Told, screen readers that keep names keep the new one.
+    QAccessibleEvent renamed(&notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  QAccessibleEvent shown(&notice, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

@@ -294,6 +294,9 @@ TEST_F(QtComboBoxTest, ScreenReadersHearTheValueAndEachPickInTheClosedBox) {
   for (int i = 0; i < 3; ++i) QTest::keyClick(widget, Qt::Key_Up);
   EXPECT_EQ(valueText(), "臺北市");
   EXPECT_EQ(attribute("posinset"), "1");
+  // Edited, the text is no item's.
+  QTest::keyClick(widget, Qt::Key_Backspace);
+  EXPECT_EQ(attribute("posinset"), "0");
 #endif
 }
 

@@ -274,9 +274,9 @@ void LimitList(TComboBox& box, int capacity) {
 const char* CannotShow(Limit limit) {
   if (limit == Limit::Announcements && QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
     return "Qt " QT_VERSION_STR
-           " has no accessibility announcements (since 6.8), and tells "
-           "the notification that stands for one to no one on the offscreen platform; the "
-           "listening test hears it";
+           " has no accessibility announcements (since 6.8) and sends no "
+           "accessibility events on the offscreen platform; the listening test hears the "
+           "notification that stands for an announcement there";
   return nullptr;
 }
 
