@@ -304,11 +304,11 @@ void ComboBox::showPopup() {
   list_->viewport()->installEventFilter(this);
   dropped_ = true;
   events_.ListDropped();
-  QComboBox::showPopup();
-  // Qt makes the first row current in a list that has no selection, so the first Down onto that
-  // row would change nothing and screen readers would hear nothing. Set, if only to none, the
-  // current row is not chosen by Qt again when the list next takes the focus.
+  // Qt makes the first row current when a list that has none takes the focus: screen readers
+  // would hear of that row as the list drops, and the first Down onto it would change nothing and
+  // be heard as nothing. Set, if only to none, the current row is not Qt's to choose.
   if (currentIndex() < 0) list_->setCurrentIndex(QModelIndex());
+  QComboBox::showPopup();
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
