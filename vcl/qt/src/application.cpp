@@ -14,6 +14,7 @@
 #include "main_icon.h"
 #include "named_box.h"
 #include "qt_texts.h"
+#include "unseen_object.h"
 #include "vcl/peers.h"
 
 namespace vcl::qt {
@@ -57,6 +58,7 @@ void Application::Initialize() {
   NameComboBoxesForScreenReaders();
   DescribeEditFieldsForScreenReaders();
   DescribeFormsForScreenReaders();
+  DescribeUnseenObjectsForScreenReaders();
   DropCompositionEchoes();
   // The main form decides when the program ends, not the last window closed.
   QApplication::setQuitOnLastWindowClosed(false);

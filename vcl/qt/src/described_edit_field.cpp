@@ -13,24 +13,25 @@
 
 namespace {
 
-// The name of the combo box an edit field is part of, as a label of the field that only screen
-// readers know: Orca 43 asks the field for its label or name in "where am I", and takes the
-// name of an empty field for the box's text.
-class BoxName : public QObject {
- public:
-  using Owner = QComboBox;
-  explicit BoxName(QComboBox& box) : QObject(&box) {}
-  static QString Name() { return QStringLiteral("BoxName"); }
-};
-
 class BoxNameRead : public UnseenRead {
  public:
-  explicit BoxNameRead(BoxName* name) : UnseenRead(name, QAccessible::StaticText, false) {}
+  explicit BoxNameRead(QObject* name) : UnseenRead(name, QAccessible::StaticText, false) {}
 
  protected:
   QString Name() const override {
     return static_cast<QComboBox*>(object()->parent())->accessibleName();
   }
+};
+
+// The name of the combo box an edit field is part of, as a label of the field that only screen
+// readers know: Orca 43 asks the field for its label or name in "where am I", and takes the
+// name of an empty field for the box's text.
+class BoxName : public UnseenObject {
+ public:
+  using Owner = QComboBox;
+  explicit BoxName(QComboBox& box) : UnseenObject(&box) {}
+  static QString Name() { return QStringLiteral("BoxName"); }
+  QAccessibleInterface* Read() override { return new BoxNameRead(this); }
 };
 
 // As Qt describes a line edit to screen readers, but with text-attribute ranges that hold their
@@ -147,7 +148,6 @@ class DescribedEditField : public QAccessibleWidget,
 };
 
 QAccessibleInterface* DescribeEditField(const QString& className, QObject* object) {
-  if (auto* name = dynamic_cast<BoxName*>(object)) return new BoxNameRead(name);
   if (className != QLatin1String("QLineEdit")) return nullptr;
   auto* field = qobject_cast<QLineEdit*>(object);
   return field != nullptr ? new DescribedEditField(field) : nullptr;

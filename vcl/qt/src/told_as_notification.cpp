@@ -10,36 +10,33 @@
 
 namespace {
 
+// A notification that has appeared: Orca 43 reads its role and name.
+class NoticeRead : public UnseenRead {
+ public:
+  NoticeRead(QObject* notice, const QString& message)
+      : UnseenRead(notice, QAccessible::Notification, true), message_(message) {}
+
+ protected:
+  QString Name() const override { return message_; }
+
+ private:
+  const QString& message_;
+};
+
 // The window's last message, known to screen readers only.
-class Notice : public QObject {
+class Notice : public UnseenObject {
  public:
   using Owner = QWidget;
-  explicit Notice(QWidget& window) : QObject(&window) {}
+  explicit Notice(QWidget& window) : UnseenObject(&window) {}
   static QString Name() { return QStringLiteral("Notice"); }
+  QAccessibleInterface* Read() override { return new NoticeRead(this, message); }
 
   QString message;
 };
 
-// A notification that has appeared: Orca 43 reads its role and name.
-class NoticeRead : public UnseenRead {
- public:
-  explicit NoticeRead(Notice* notice) : UnseenRead(notice, QAccessible::Notification, true) {}
-
- protected:
-  QString Name() const override { return static_cast<Notice*>(object())->message; }
-};
-
-QAccessibleInterface* DescribeNotice(const QString& className, QObject* object) {
-  if (className != QLatin1String("QObject")) return nullptr;
-  auto* notice = dynamic_cast<Notice*>(object);
-  return notice != nullptr ? new NoticeRead(notice) : nullptr;
-}
-
 }  // namespace
 
 void TellAsNotification(QWidget& window, const QString& message) {
-  [[maybe_unused]] static const bool described =
-      (QAccessible::installFactory(DescribeNotice), true);
   Notice& notice = UnseenChildOf<Notice>(window);
   if (notice.message != message) {
     notice.message = message;

@@ -8,6 +8,21 @@
 
 // An object that only screen readers know of, shown nowhere on the screen: a child of the widget
 // it belongs to, made on first use and found by its name after.
+class UnseenObject : public QObject {
+ public:
+  using QObject::QObject;
+  // What screen readers read of the object, made when one first asks.
+  virtual QAccessibleInterface* Read() = 0;
+};
+
+// Has screen readers read each unseen object as the object says.
+inline void DescribeUnseenObjectsForScreenReaders() {
+  QAccessible::installFactory([](const QString& /*className*/, QObject* object) {
+    auto* unseen = dynamic_cast<UnseenObject*>(object);
+    return unseen != nullptr ? unseen->Read() : nullptr;
+  });
+}
+
 template <class Unseen>
 Unseen& UnseenChildOf(typename Unseen::Owner& owner) {
   if (auto* known = dynamic_cast<Unseen*>(
