@@ -268,16 +268,24 @@ void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.name; }
 
 class AskedWindowTest : public WindowTest, public testing::WithParamInterface<Asked> {};
 
-// The names cost loading the system's accessibility: they are annotated once a screen reader
-// asks any of the window's windows about itself, and not before. Read where the tests keep the
-// annotations.
-TEST_P(AskedWindowTest, NamesAreAnnotatedOnceAScreenReaderAsks) {
-  const HWND box = HandleOf(*form.ComboBox1);
+// UI Automation's LiveSetting property, and its value Polite (Microsoft's uiautomationclient.h).
+constexpr GUID kLiveSetting = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+// The code box's child that screen readers hear the answer from.
+constexpr LONG kAnswer = 1;
+
+// The code box's live setting costs loading the system's accessibility: it is annotated once a
+// screen reader asks any of the window's windows about itself, and not before. Read where the
+// tests keep the annotations.
+TEST_P(AskedWindowTest, TheAnswerIsALiveRegionOnceAScreenReaderAsks) {
+  const HWND codeBox = HandleOf(*form.Edit1);
   if (!annotations::StandingIn())
     GTEST_SKIP() << "the system keeps the annotations, where a test cannot see when they come";
-  EXPECT_FALSE(annotations::NameKeptFor(box)) << "annotated before a screen reader asked";
+  EXPECT_FALSE(annotations::NumberKeptFor(codeBox, kAnswer, kLiveSetting))
+      << "annotated before a screen reader asked";
   SendMessageW(GetParam().window(form), WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
-  EXPECT_EQ(annotations::NameKeptFor(box), L"縣市");
+  EXPECT_EQ(annotations::NumberKeptFor(codeBox, kAnswer, kLiveSetting), kPolite);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,11 @@ void ComboBox::ShowText(std::string_view shown) {
   textsShown.emplace_back(shown);
 }
 
+void ComboBox::ShowPicked(std::string_view shown) {
+  ShowText(shown);
+  picksShown.emplace_back(shown);
+}
+
 // An emptied list has nothing selected.
 void ComboBox::ClearItems() {
   items.clear();

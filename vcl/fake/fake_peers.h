@@ -20,6 +20,7 @@ class ComboBox : public vcl::ComboBoxPeer {
   void Describe(const TControlDescription& /*described*/) override {}
   std::string Text() const override { return text; }
   void ShowText(std::string_view shown) override;
+  void ShowPicked(std::string_view shown) override;
   void ClearItems() override;
   bool AddItem(std::string_view item) override;
   void ShowSelection(int index) override { selection = index; }
@@ -37,6 +38,8 @@ class ComboBox : public vcl::ComboBoxPeer {
   bool dropped = false;
   // Every text shown, one after the other, as screen readers would hear of them.
   std::vector<std::string> textsShown;
+  // Every text shown as the user's pick, which screen readers would hear as the box's value.
+  std::vector<std::string> picksShown;
   // The items past which the list refuses more.
   int capacity = 1000;
 };

@@ -153,7 +153,7 @@ void TComboBox::Pick(int row) {
   selected_ = row;
   text_ = items_[row];
   BoxPeer().ShowSelection(row);
-  if (BoxPeer().Text() != text_) BoxPeer().ShowText(text_);
+  if (BoxPeer().Text() != text_) BoxPeer().ShowPicked(text_);
   BoxPeer().ShowCaret(vcl::Caret::AtEnd);
   picked_ = true;
   RaisePick(OnClick, OnChange, this);

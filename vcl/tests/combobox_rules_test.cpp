@@ -121,6 +121,27 @@ TEST_F(ComboBoxRulesTest, ProgramChangesRaiseNothingAndShowOnlyTheTextSet) {
   ExpectShownAsHeld();
 }
 
+// Screen readers hear a pick as the box's new value: each pick once, whether by a key or a click;
+// never the program's text, an edit, a drop or a close, nor a pick of the text already shown.
+TEST_F(ComboBoxRulesTest, OnlyPicksAreShownAsTheUsersNewValue) {
+  Fill({"中正區", "大同區", "中山區"});
+  user.KeyDown(Down, {});
+  user.KeyDown(Down, {});
+  user.Settled();
+  user.ItemClicked(2);
+  user.ItemClicked(2);
+  box->SetText("請選擇城鎮");
+  peer.text = "中正";
+  user.Edited(peer.text);
+  user.KeyDown(F4, {});
+  user.KeyDown(Escape, {});
+  user.KeyDown(Up, {});  // from 中山區, the item last picked
+  peer.text = "中正區";
+  user.Edited(peer.text);
+  user.KeyDown(Up, {});  // to 中正區, as the box shows already
+  EXPECT_EQ(peer.picksShown, (Events{"中正區", "大同區", "中山區", "大同區"}));
+}
+
 // Wine's list marks the row under the pointer as its selection, and keeps it after Enter closes the
 // list; the box moves on from the item it shows.
 TEST_F(ComboBoxRulesTest, AfterAHoverAndEnterDownMovesOnFromTheItemShown) {

@@ -102,6 +102,9 @@ enum class Caret { AtStart, AtEnd };
 // then go where the control says, and nowhere else.
 class ComboBoxPeer : public ControlPeer {
  public:
+  // Shows the text of the item that the user picked, which screen readers hear as the box's new
+  // value.
+  virtual void ShowPicked(std::string_view text) = 0;
   virtual void ShowCaret(Caret caret) = 0;
   // Empties the list; the text shown stays as it was.
   virtual void ClearItems() = 0;

@@ -50,6 +50,8 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void Describe(const TControlDescription& described) override;
   std::string Text() const override;
   void ShowText(std::string_view text) override;
+  // Qt tells screen readers of each text that the focused box's field shows, a pick's among them.
+  void ShowPicked(std::string_view text) override { ShowText(text); }
   void ClearItems() override;
   bool AddItem(std::string_view text) override;
   void ShowSelection(int index) override;

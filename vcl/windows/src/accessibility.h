@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
-#include <string_view>
+// Starts COM on the window's thread, in which the annotations and the objects given to screen
+// readers live, at their first use; false where it cannot.
+bool StartComForScreenReaders();
+// Ends it, once the windows are gone.
+void EndComForScreenReaders();
 
-// What the program tells screen readers about one of the system's controls, kept by the system's
-// IAccPropServices, as Microsoft documents for annotating its controls. Each returns whether the
-// system kept it; a control it did not keep it for is described by the system alone.
-bool SetAccessibleText(HWND window, const GUID& property, std::string_view text);
-bool SetAccessibleNumber(HWND window, const GUID& property, LONG value);
-
-// Ends what the annotations started on the window's thread, once the windows are gone.
-void EndAnnotations();
+// Annotates a property of the control's client object or of its child with a number, kept by the
+// system's IAccPropServices, as Microsoft documents for annotating its controls. Returns whether
+// the system kept it: Wine keeps none.
+bool SetAccessibleNumber(HWND window, LONG child, const GUID& property, LONG value);

@@ -19,7 +19,7 @@ namespace {
 class Application : public ApplicationPeer {
  public:
   void Initialize() override;
-  void Shutdown() override { EndAnnotations(); }
+  void Shutdown() override { EndComForScreenReaders(); }
   void Run(FormPeer& mainForm) override;
   void Terminate() override { PostQuitMessage(0); }
   void ProcessMessages() override;

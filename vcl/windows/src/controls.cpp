@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include <oleacc.h>
-
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
 
-#include "accessibility.h"
+#include "accessible_object.h"
 #include "vcl/windows/handles.h"
 #include "window_peers.h"
 
@@ -42,6 +40,11 @@ LRESULT CALLBACK WatchedPart(HWND window, UINT message, WPARAM wParam, LPARAM lP
       break;
     case WM_GETOBJECT:
       watch.control->ScreenReaderAsked();
+      if (DWORD(lParam) == DWORD(OBJID_CLIENT)) {
+        const auto answer = watch.control->AnswerFor(window);
+        if (const LRESULT object = answer ? AnswerScreenReader(window, wParam, *answer) : 0)
+          return object;
+      }
       break;
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_COMPOSITION:
@@ -81,8 +84,9 @@ void Control::Watch(HWND part) {
 
 void Control::ScreenReaderAsked() const { form_.ScreenReaderAsked(); }
 
-void Control::Annotate() const {
-  if (!AccessibleName.empty()) SetAccessibleText(handle_, PROPID_ACC_NAME, AccessibleName);
+std::optional<AccessibleAnswer> Control::AnswerFor(HWND part) const {
+  if (part != handle_ || AccessibleName.empty()) return std::nullopt;
+  return AccessibleAnswer{.name = Utf16(AccessibleName)};
 }
 
 Control::~Control() {

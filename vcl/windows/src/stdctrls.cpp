@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 #include <imm.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <utility>
@@ -73,12 +74,24 @@ ComboBox::ComboBox(ComboBoxEvents& events, Form& form)
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeControl(described); }
 
+// The edit field, which holds the focus, goes by the box's name as well.
+std::optional<AccessibleAnswer> ComboBox::AnswerFor(HWND part) const {
+  return Control::AnswerFor(part == field_ ? Handle() : part);
+}
+
 // The system marks the list's row that the new text begins, or none, when the text is set; the
 // selection stays the one the layer showed.
 void ComboBox::ShowText(std::string_view text) {
   const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
   ShowWindowText(text);
   ShowSelection(int(selected));
+}
+
+// The system's edit field does not tell of every text it is given (Wine's tells of none); the
+// focused field tells each pick as its new value.
+void ComboBox::ShowPicked(std::string_view text) {
+  ShowText(text);
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // Item by item: emptying the list at once (CB_RESETCONTENT) would empty the edit field too.
@@ -242,21 +255,33 @@ void Edit::Describe(const TControlDescription& described) {
 
 void Edit::ShowText(std::string_view text) { ShowWindowText(text); }
 
-// A screen reader that hears of the change asks about the box, which makes it a live region then.
+// Told of the announcement child, whose name is the text: screen readers say a live region's change
+// by the name of what changed (NVDA and Narrator alike), and the box's own name says what it is.
 void Edit::Announce() {
-  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, kAnnouncement);
 }
 
-// Screen readers read a live region's changes where the focus is not.
+// For UI Automation's clients (Narrator), which read a live region's changes where the focus is
+// not only when the element says it is one.
 void Edit::Annotate() const {
-  Control::Annotate();
-  SetAccessibleNumber(Handle(), kLiveSettingProperty, kPolite);
+  SetAccessibleNumber(Handle(), kAnnouncement, kLiveSettingProperty, kPolite);
+}
+
+std::optional<AccessibleAnswer> Edit::AnswerFor(HWND part) const {
+  if (part != Handle()) return std::nullopt;
+  return AccessibleAnswer{.name = Utf16(AccessibleName), .announces = true};
 }
 
 Button::Button(ButtonEvents& events, Form& form)
     : Control(form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), events_(events) {}
 
 void Button::Describe(const TControlDescription& described) { DescribeControl(described); }
+
+// Windows' own object for a push button says what it is; Wine's says only "client".
+std::optional<AccessibleAnswer> Button::AnswerFor(HWND part) const {
+  if (part != Handle()) return std::nullopt;
+  return AccessibleAnswer{.name = Utf16(AccessibleName), .role = ROLE_SYSTEM_PUSHBUTTON};
+}
 
 void Button::ShowText(std::string_view text) { ShowWindowText(text); }
 

@@ -3,9 +3,12 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "accessible_object.h"
 
 #include "vcl/forms.h"
 #include "vcl/peers.h"
@@ -62,7 +65,10 @@ class Control {
   std::string AccessibleName;
   // Tells screen readers, through the system's annotations, what the control is beyond what the
   // system knows of it. Done once a screen reader first asks the window about itself.
-  virtual void Annotate() const;
+  virtual void Annotate() const {}
+  // What screen readers are told of one of the control's own windows beyond the system's own
+  // object for it; none where that says all.
+  virtual std::optional<AccessibleAnswer> AnswerFor(HWND part) const;
 
   // Puts the control where the form's layout says, in the given fonts.
   virtual void Place(const Bounds& bounds, const ControlFonts& fonts);
@@ -168,6 +174,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   void Describe(const TControlDescription& described) override;
   std::string Text() const override { return WindowText(); }
   void ShowText(std::string_view text) override;
+  void ShowPicked(std::string_view text) override;
   void ClearItems() override;
   bool AddItem(std::string_view text) override;
   void ShowSelection(int index) override;
@@ -185,6 +192,7 @@ class ComboBox : public ComboBoxPeer, public Control {
   void Settled() override;
   bool TakeInput(const MSG& message) override;
   void Composition(UINT message, LPARAM details) override;
+  std::optional<AccessibleAnswer> AnswerFor(HWND part) const override;
 
  private:
   // Sizes the box to its place, as the system makes its height from its font.
@@ -211,6 +219,7 @@ class Edit : public EditPeer, public Control {
   void ShowText(std::string_view text) override;
   void Announce() override;
   void Annotate() const override;
+  std::optional<AccessibleAnswer> AnswerFor(HWND part) const override;
 
   // Read-only or not, an edit box is filled as the text boxes of the system are.
   int Background() const override { return COLOR_WINDOW; }
@@ -227,6 +236,7 @@ class Button : public ControlPeer, public Control {
 
   void Notify(WORD code) override;
   bool TakeInput(const MSG& message) override;
+  std::optional<AccessibleAnswer> AnswerFor(HWND part) const override;
 
  private:
   ButtonEvents& events_;

@@ -3,16 +3,23 @@
 
 #include <oleacc.h>
 
-#include <map>
+#include <vector>
 
 namespace annotations {
 
 namespace {
 
-std::map<HWND, std::wstring> names;
+struct Kept {
+  HWND control;
+  DWORD child;
+  GUID property;
+  LONG number;
+};
+std::vector<Kept> kept;
 
-// Keeps each control's name; takes every other annotation without keeping it. It is its own
-// class factory: the one object lives as long as the tests.
+// Keeps the numbers of the controls' client objects and their children; takes every other
+// annotation without keeping it. It is its own class factory: the one object lives as long as
+// the tests.
 class Keeper : public IAccPropServices, public IClassFactory {
  public:
   HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
@@ -33,13 +40,13 @@ class Keeper : public IAccPropServices, public IClassFactory {
   }
   HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
 
-  HRESULT WINAPI SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID property,
-                                LPCWSTR text) override {
-    if (object == DWORD(OBJID_CLIENT) && child == CHILDID_SELF && property == PROPID_ACC_NAME)
-      names[window] = text;
+  HRESULT WINAPI SetHwndPropStr(HWND, DWORD, DWORD, MSAAPROPID, LPCWSTR) override { return S_OK; }
+  HRESULT WINAPI SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID property,
+                             VARIANT value) override {
+    if (object == DWORD(OBJID_CLIENT) && value.vt == VT_I4)
+      kept.push_back({window, child, property, value.lVal});
     return S_OK;
   }
-  HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return S_OK; }
 
   HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override {
     return E_NOTIMPL;
@@ -113,11 +120,13 @@ void StandInWhereTheSystemKeepsNone() {
 
 bool StandingIn() { return standingIn; }
 
-std::optional<std::wstring> NameKeptFor(HWND control) {
-  if (!standingIn) return std::nullopt;
-  const auto kept = names.find(control);
-  if (kept == names.end()) return std::nullopt;
-  return kept->second;
+std::optional<LONG> NumberKeptFor(HWND control, LONG child, const GUID& property) {
+  std::optional<LONG> number;
+  for (const Kept& annotation : kept)
+    if (annotation.control == control && annotation.child == DWORD(child) &&
+        annotation.property == property)
+      number = annotation.number;
+  return number;
 }
 
 }  // namespace annotations

@@ -377,9 +377,17 @@ namespace {
 
 std::vector<std::pair<HWND, std::string>> announced;
 
-// A screen reader reads the live region's text when told of its change.
-void CALLBACK RecordAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-  announced.emplace_back(window, TextOf(window));
+// Screen readers say a live region's change by the name of the object it was told of.
+void CALLBACK RecordAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                                 DWORD) {
+  IAccessible* told = nullptr;
+  VARIANT which{};
+  if (FAILED(AccessibleObjectFromEvent(window, DWORD(object), DWORD(child), &told, &which))) return;
+  BSTR name = nullptr;
+  told->get_accName(which, &name);
+  announced.emplace_back(window, name != nullptr ? Utf8(name) : "");
+  SysFreeString(name);
+  told->Release();
 }
 
 }  // namespace
@@ -552,17 +560,13 @@ Screenshot ScreenshotOf(const TForm& form) {
 }
 
 std::string HeardNameOf(const TForm& form, std::string_view name) {
-  // Asked as a screen reader asks, which has the form annotate its controls; where the system
-  // keeps no annotations, the name is the one the stand-in kept.
+  // Asked as a screen reader asks, of the window that takes the focus: a combo box's edit field.
   const HWND control = HandleOf(ControlOf(form, name));
+  const HWND field = input::PartsOf(control).hwndItem;
   IAccessible* object = nullptr;
-  const HRESULT asked = AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), kAccessible,
-                                                   reinterpret_cast<void**>(&object));
-  if (const auto kept = annotations::NameKeptFor(control)) {
-    if (SUCCEEDED(asked)) object->Release();
-    return Utf8(*kept);
-  }
-  if (FAILED(asked)) return {};
+  if (FAILED(AccessibleObjectFromWindow(field != nullptr ? field : control, DWORD(OBJID_CLIENT),
+                                        kAccessible, reinterpret_cast<void**>(&object))))
+    return {};
   VARIANT self{};
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
