@@ -3,6 +3,8 @@
 
 #include <oleacc.h>
 
+#include <new>
+
 #include "accessibility.h"
 
 namespace {
@@ -62,12 +64,17 @@ class AnsweringObject final : public IAccessible {
   AnsweringObject& operator=(const AnsweringObject&) = delete;
 
   // The interfaces beyond IAccessible (the children's enumeration, the window, the identity that
-  // the system's annotations are kept by) are the system object's own.
+  // the system's annotations are kept by) are the system object's own; but not its services, by
+  // which UI Automation would take this object for one of the system's proxies and go past it.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     if (id == IID_IUnknown || id == IID_IDispatch || id == kAccessible) {
       *object = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
+    }
+    if (id == IID_IServiceProvider) {
+      *object = nullptr;
+      return E_NOINTERFACE;
     }
     return system_->QueryInterface(id, object);
   }
@@ -163,7 +170,9 @@ class AnsweringObject final : public IAccessible {
     return IsAnnouncement(child) ? DISP_E_MEMBERNOTFOUND : system_->accDoDefaultAction(child);
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    return IsAnnouncement(start) ? S_FALSE : system_->accNavigate(direction, start, end);
+    if (!IsAnnouncement(start)) return system_->accNavigate(direction, start, end);
+    end->vt = VT_EMPTY;
+    return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
     return IsAnnouncement(child) ? DISP_E_MEMBERNOTFOUND : system_->put_accName(child, name);
@@ -228,7 +237,11 @@ LRESULT AnswerScreenReader(HWND window, WPARAM flags, const AccessibleAnswer& an
   if (FAILED(system.createStandard(window, OBJID_CLIENT, kAccessible,
                                    reinterpret_cast<void**>(&standard))))
     return 0;
-  auto* object = new AnsweringObject(standard, window, answer);
+  auto* object = new (std::nothrow) AnsweringObject(standard, window, answer);
+  if (object == nullptr) {
+    standard->Release();
+    return 0;
+  }
   const LRESULT result = system.resultFrom(kAccessible, flags, object);
   object->Release();
   return result < 0 ? 0 : result;
