@@ -6,8 +6,8 @@ groff=$1
 page=$2
 warnings=$("$groff" -ww -z -man "$page" 2>&1; "$groff" -ww -z -k -Tutf8 -man "$page" 2>&1)
 [ -z "$warnings" ] || {
-  echo "FAIL: groff warns:"
-  echo "$warnings"
+  printf '%s\n' "FAIL: groff warns:"
+  printf '%s\n' "$warnings"
   exit 1
 }
-echo "$(basename "$page") renders without warnings"
+printf '%s\n' "$(basename "$page") renders without warnings"

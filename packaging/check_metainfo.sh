@@ -15,6 +15,6 @@ esac
 # shellcheck disable=SC2086
 "$appstreamcli" validate --no-net $override "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || {
-  echo "FAIL: the record's release is not $version"
+  printf '%s\n' "FAIL: the record's release is not $version"
   exit 1
 }

@@ -17,14 +17,14 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log"
 package=$(ls "$work"/quelvar_*.deb)
 failed=0
 fail() {
-  echo "FAIL: $*"
+  printf '%s\n' "FAIL: $*"
   failed=1
 }
 
 # Any error or warning of lintian's fails the check; its notes are shown.
 lintian --fail-on error,warning --tag-display-limit 0 "$package" || fail "lintian rejects the package"
 
-[ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version is not $version"
+[ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version is $(dpkg-deb -f "$package" Version), not $version"
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-arphic-uming; do
   case "$depends" in *"$needed"*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
@@ -60,7 +60,7 @@ for size in 16 24 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x$size/apps/org.quelvar.Quelvar.png
   if [ -f "$icon" ]; then
     found=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
-    [ "$found" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "icon $size is $found"
+    [ "$found" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "icon $size is $found, not $(printf '%08x%08x' "$size" "$size")"
   else
     fail "missing the $size x $size icon"
   fi
@@ -77,9 +77,9 @@ catalog=$work/catalog
 grep -q icon-not-found "$work/compose.log" && fail "AppStream finds no icon"
 record=$(zcat "$catalog"/data/quelvar.*.gz 2>/dev/null || true)
 # AppStream 0.16 writes the catalog as XML; YAML has the same fields as "ID:" and "width:".
-echo "$record" | grep -E -q '<id>org\.quelvar\.Quelvar</id>|^ID: org\.quelvar\.Quelvar$' ||
+printf '%s\n' "$record" | grep -E -q '<id>org\.quelvar\.Quelvar</id>|^ID: org\.quelvar\.Quelvar$' ||
   fail "the catalog lacks org.quelvar.Quelvar"
-echo "$record" | grep -E -q 'type="cached" width="(64|128)"|^ +width: (64|128)$' ||
+printf '%s\n' "$record" | grep -E -q 'type="cached" width="(64|128)"|^ +width: (64|128)$' ||
   fail "the catalog names no icon of 64 pixels or more"
 [ -f "$catalog/icons/64x64/org.quelvar.Quelvar.png" ] || fail "AppStream cached no 64 x 64 icon"
 
@@ -104,5 +104,5 @@ for debian in usr/share/doc usr/share/lintian usr/share/man/man1/quelvar.1.gz; d
 done
 [ -f "$plain/usr/share/man/man1/quelvar.1" ] || fail "a plain install has no manual page"
 
-[ "$failed" -eq 0 ] && echo "package $(basename "$package"): Depends $depends"
+[ "$failed" -eq 0 ] && printf '%s\n' "package $(basename "$package"): Depends $depends"
 exit "$failed"

@@ -18,7 +18,7 @@ failed=0
 expect() {
   case "$hex" in
     *"$2"*) ;;
-    *) echo "FAIL: $1"; failed=1 ;;
+    *) printf '%s\n' "FAIL: $1"; failed=1 ;;
   esac
 }
 ascii() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
@@ -30,7 +30,7 @@ fixed_version() {
   IFS=. read -r major minor patch tweak <<END
 $version
 END
-  echo "$(word "$minor")$(word "$major")$(word "$tweak")$(word "$patch")"
+  printf '%s\n' "$(word "$minor")$(word "$major")$(word "$tweak")$(word "$patch")"
 }
 
 expect "the icon named MAINICON" "$(utf16 MAINICON)"
@@ -50,13 +50,13 @@ expect "the translation Chinese (Taiwan), code page 950" "0404b603"
 header() { printf 'ffff%02x00ffff%02x0000000000' "$1" "$2"; }
 case "$hex" in
   *"$(header 16 1)"????"0404"*) ;;
-  *) echo "FAIL: the version record is not filed under Chinese (Taiwan)"; failed=1 ;;
+  *) printf '%s\n' "FAIL: the version record is not filed under Chinese (Taiwan)"; failed=1 ;;
 esac
 case "$hex" in
   *"$(header 24 1)"????"0000"*) ;;
-  *) echo "FAIL: the manifest is filed under a language"; failed=1 ;;
+  *) printf '%s\n' "FAIL: the manifest is filed under a language"; failed=1 ;;
 esac
 expect "the manifest of version $version" "$(ascii "version=\"$version\"")"
 expect "the manifest with per-monitor DPI awareness v2" "$(ascii '>PerMonitorV2<')"
-[ "$failed" -eq 0 ] && echo "Windows resource: MAINICON 32 x 32 in 16 colours, version $version, 040403B6, manifest"
+[ "$failed" -eq 0 ] && printf '%s\n' "Windows resource: MAINICON 32 x 32 in 16 colours, version $version, 040403B6, manifest"
 exit "$failed"

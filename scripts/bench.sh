@@ -13,10 +13,10 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 echo
-echo "Cores: $(nproc)"
+printf '%s\n' "Cores: $(nproc)"
 echo
-echo "| Figure | Measured | Baseline | Ratio |"
-echo "|---|---|---|---|"
+printf '%s\n' "| Figure | Measured | Baseline | Ratio |"
+printf '%s\n' "|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen "$bin/core_bench"
 QT_QPA_PLATFORM=offscreen "$bin/window_bench"
 QT_QPA_PLATFORM=offscreen "$bin/startup_timer" offscreen "$runs" "$bin/quelvar_probe" \

@@ -42,15 +42,15 @@ for artefact in 'build/program/package/quelvar_*.deb' build/windows-program/app/
   # shellcheck disable=SC2086
   second=$(ls "$work"/second/$artefact)
   if cmp -s "$first" "$second"; then
-    echo "the same: $(basename "$first") ($(wc -c <"$first") bytes)"
+    printf '%s\n' "the same: $(basename "$first") ($(wc -c <"$first") bytes)"
   else
-    echo "FAIL: $(basename "$first") differs between the two builds:"
+    printf '%s\n' "FAIL: $(basename "$first") differs between the two builds:"
     diffoscope --text - "$first" "$second" || true
     failed=1
   fi
 done
 if ! lintian --fail-on error,warning "$work"/second/build/program/package/quelvar_*.deb; then
-  echo "FAIL: lintian rejects the package made under umask 002"
+  printf '%s\n' "FAIL: lintian rejects the package made under umask 002"
   failed=1
 fi
 exit "$failed"

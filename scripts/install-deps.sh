@@ -27,7 +27,7 @@ if ! command -v apt-get >/dev/null 2>&1; then
     *) packages=$program ;;
   esac
   # shellcheck disable=SC2086
-  echo "Not Debian: install these Debian packages' counterparts yourself:" $packages >&2
+  printf '%s\n' "Not Debian: install these Debian packages' counterparts yourself:" $packages >&2
   exit 0
 fi
 
@@ -42,7 +42,7 @@ install_missing() {
       missing="$missing $package"
   done
   [ -z "$missing" ] && return 0
-  echo "Installing:$missing"
+  printf '%s\n' "Installing:$missing"
   if [ -z "$updated" ]; then
     $sudo apt-get update -q
     updated=yes

@@ -17,4 +17,4 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 scripts/with-xvfb.sh scripts/show-window.sh "$program" "$screenshot"
-echo "The window, on a virtual display: $screenshot"
+printf '%s\n' "The window, on a virtual display: $screenshot"

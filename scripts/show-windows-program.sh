@@ -29,7 +29,7 @@ fi
 
 place=$("$scripts/with-wine.sh" "$list_buttons" | tr -d '\r' | awk '$3 == "結束" { print $1, $2 }')
 if [ -z "$place" ]; then
-  echo "The window has no button 結束." >&2
+  printf '%s\n' "The window has no button 結束." >&2
   exit 1
 fi
 # Without a window manager, Windows screen coordinates are the X screen's.
@@ -38,7 +38,7 @@ xdotool mousemove $place click 1
 code=0
 wait "$quelvar" || code=$?
 if [ "$code" -ne 0 ]; then
-  echo "The program ended with code $code after a click on 結束." >&2
+  printf '%s\n' "The program ended with code $code after a click on 結束." >&2
   exit 1
 fi
-echo "The window appeared and the program ended with code 0 after a click on 結束."
+printf '%s\n' "The window appeared and the program ended with code 0 after a click on 結束."

@@ -31,5 +31,5 @@ code=0
 wait "$fuzzing" || code=$?
 trap - EXIT HUP INT TERM
 cat build/fuzz.log
-[ "$code" -eq 0 ] || echo "Fuzzing failed with code $code." >&2
+[ "$code" -eq 0 ] || printf '%s\n' "Fuzzing failed with code $code." >&2
 exit "$code"

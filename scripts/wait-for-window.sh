@@ -16,9 +16,9 @@ tries=0
 until id=$(window) && [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable; do
   tries=$((tries + 1))
   if [ "$tries" -gt $((seconds * 10)) ] || ! kill -0 "$pid" 2>/dev/null; then
-    echo "The window did not appear." >&2
+    printf '%s\n' "The window did not appear." >&2
     exit 1
   fi
   sleep 0.1
 done
-echo "$id"
+printf '%s\n' "$id"

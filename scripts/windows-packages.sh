@@ -8,5 +8,5 @@ cmake --preset windows-program
 cmake --build --preset windows-program
 for package in build/windows-program/quelvar-*-windows-x86_64.msi \
   build/windows-program/quelvar-*-windows-x86_64.zip; do
-  echo "For Windows: $PWD/$package"
+  printf '%s\n' "For Windows: $PWD/$package"
 done

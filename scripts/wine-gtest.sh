@@ -23,27 +23,41 @@ if [ $# -eq 0 ]; then
   # Wine ends the program's lines with CR LF.
   tr -d '\r' <"$log.run" >"$log"
   rm -f "$log.run"
-  echo "$code" >"$log.code"
+  printf '%s\n' "$code" >"$log.code"
   cat "$log"
   # A test that fails ends the program with code 1 and names itself; a program that fails
   # otherwise, or stops during a test, is reported here. Its tests that have no result fail too.
   if [ "$code" -ne 0 ] && ! grep -q '^\[  FAILED  \] ' "$log"; then
-    echo "$(basename "$program") ended with code $code" >&2
+    printf '%s\n' "$(basename "$program") ended with code $code" >&2
     grep -q '^\[==========\] .* ran\.' "$log" || exit 0
     exit 1
   fi
   exit 0
 fi
 
+# ctest shows only what the listing prints: where Wine fails, that is Wine's own errors and the
+# exit code.
+list_tests() {
+  errors=$(mktemp)
+  code=0
+  WINEDEBUG=fixme-all "$scripts/with-wine.sh" "$program" --gtest_list_tests 2>"$errors" || code=$?
+  if [ "$code" -ne 0 ]; then
+    printf '%s\n' "$(basename "$program") --gtest_list_tests ended under Wine with code $code; its errors:"
+    cat "$errors"
+  fi
+  rm -f "$errors"
+  exit "$code"
+}
+
 test=""
 for argument in "$@"; do
   case $argument in
-    --gtest_list_tests) exec "$scripts/with-wine.sh" "$program" --gtest_list_tests ;;
+    --gtest_list_tests) list_tests ;;
     --gtest_filter=*) test=${argument#--gtest_filter=} ;;
   esac
 done
-[ -n "$test" ] || { echo "wine-gtest.sh: no test named" >&2; exit 2; }
-[ -r "$log" ] || { echo "$log: no run of $(basename "$program") to read" >&2; exit 1; }
+[ -n "$test" ] || { printf '%s\n' "wine-gtest.sh: no test named" >&2; exit 2; }
+[ -r "$log" ] || { printf '%s\n' "$log: no run of $(basename "$program") to read" >&2; exit 1; }
 # The test's lines, from its start to its result.
 awk -v test="$test" '
   $0 == "[ RUN      ] " test { shown = 1 }
@@ -62,7 +76,7 @@ case $result in
   "[       OK ]" | "[  SKIPPED ]") exit 0 ;;
   "[  FAILED  ]") exit 1 ;;
   *)
-    echo "$test: no result; $(basename "$program") stopped (code $(cat "$log.code")) before it ended" >&2
+    printf '%s\n' "$test: no result; $(basename "$program") stopped (code $(cat "$log.code")) before it ended" >&2
     exit 1
     ;;
 esac

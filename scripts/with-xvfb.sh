@@ -20,7 +20,7 @@ mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 800x600x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 if ! read -r number <"$work/display"; then
-  echo "Xvfb did not start:" >&2
+  printf '%s\n' "Xvfb did not start:" >&2
   cat "$work/xvfb.log" >&2
   exit 1
 fi

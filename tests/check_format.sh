@@ -6,4 +6,4 @@ set -eu
 clang_format=$1
 cd "$2"
 git ls-files '*.cpp' '*.h' | xargs "$clang_format" --dry-run -Werror
-echo "$(git ls-files '*.cpp' '*.h' | wc -l) files formatted alike by $("$clang_format" --version)"
+printf '%s\n' "$(git ls-files '*.cpp' '*.h' | wc -l) files formatted alike by $("$clang_format" --version)"

@@ -12,7 +12,7 @@ commands=$3
 sources=$4
 failed=0
 fail() {
-  echo "FAIL: $*"
+  printf '%s\n' "FAIL: $*"
   failed=1
 }
 
@@ -23,7 +23,7 @@ readelf -d "$program" | grep -q 'BIND_NOW\|FLAGS_1.*NOW' || fail "RELRO is not f
 readelf --dyn-syms -W "$program" | grep -q ' __stack_chk_fail' || fail "no stack protector"
 
 needed=$(readelf -d "$program" | sed -n 's/.*Shared library: \[\(libQt6[A-Za-z]*\)\.so.*/\1/p' | sort | tr '\n' ' ')
-[ "$needed" = "libQt6Core libQt6Gui libQt6Widgets " ] || fail "links Qt modules: $needed"
+[ "$needed" = "libQt6Core libQt6Gui libQt6Widgets " ] || fail "links Qt modules $needed, not libQt6Core libQt6Gui libQt6Widgets"
 checked="PIE, full RELRO, stack protector; Qt modules: $needed"
 
 units=$(readelf --debug-dump=info "$program" 2>/dev/null |
@@ -41,10 +41,10 @@ case "$build_type" in
         awk -v file="\"file\": \"$unit\"" '/"command":/ { command = $0 } index($0, file) { print command }' \
           "$commands" | grep -q -- '-D_FORTIFY_SOURCE=2' || fail "$unit built without _FORTIFY_SOURCE=2"
       done
-      checked="$checked; _FORTIFY_SOURCE=2 in $(echo "$units" | wc -l) units"
+      checked="$checked; _FORTIFY_SOURCE=2 in $(printf '%s\n' "$units" | wc -l) units"
     fi ;;
 esac
 
-[ "$failed" -eq 0 ] && echo "hardened: $checked"
-[ -n "$skipped" ] && echo "skipped: $skipped"
+[ "$failed" -eq 0 ] && printf '%s\n' "hardened: $checked"
+[ -n "$skipped" ] && printf '%s\n' "skipped: $skipped"
 exit "$failed"

@@ -19,11 +19,11 @@ expect_line() {
   lines=$(wc -l <"$runtime/stderr")
   if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] ||
     ! grep -qF "$line" "$runtime/stderr"; then
-    echo "FAIL: $description: exit code $code, $lines lines on stderr:"
+    printf '%s\n' "FAIL: $description: exit code $code, $lines lines on stderr:"
     cat "$runtime/stderr"
     failed=1
   else
-    echo "$description: $(cat "$runtime/stderr") (exit code 1)"
+    printf '%s\n' "$description: $(cat "$runtime/stderr") (exit code 1)"
   fi
 }
 

@@ -20,12 +20,12 @@ failed=0
 if kill "$quelvar" 2>/dev/null; then
   wait "$quelvar" 2>/dev/null || true
 else
-  echo "FAIL: the program ended under Wayland"
+  printf '%s\n' "FAIL: the program ended under Wayland"
   failed=1
 fi
 protocol='^ *\[ *[0-9.]*\] '
 if grep -v "$protocol" "$work/stderr" >"$work/printed"; then
-  echo "FAIL: the program printed:"
+  printf '%s\n' "FAIL: the program printed:"
   cat "$work/printed"
   failed=1
 fi
@@ -33,9 +33,9 @@ fi
 app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/stderr" |
   sort -u)
 if [ "$app_ids" != "$app_id" ]; then
-  echo "FAIL: the window's app IDs are '$app_ids', not '$app_id'"
+  printf '%s\n' "FAIL: the window's app IDs are '$app_ids', not '$app_id'"
   failed=1
 fi
 [ "$failed" -eq 0 ] &&
-  echo "the program ran under Wayland (weston, headless) as $app_id and printed nothing"
+  printf '%s\n' "the program ran under Wayland (weston, headless) as $app_id and printed nothing"
 exit "$failed"

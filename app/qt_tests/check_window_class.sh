@@ -7,14 +7,14 @@ program=$1
 class=$(sed -n 's/^StartupWMClass=//p' "$2")
 scripts=$3
 if [ -z "$class" ]; then
-  echo "FAIL: the menu entry names no StartupWMClass"
+  printf '%s\n' "FAIL: the menu entry names no StartupWMClass"
   exit 1
 fi
 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
 quelvar=$!
 trap 'kill "$quelvar" 2>/dev/null || true' EXIT
 id=$("$scripts/wait-for-window.sh" 30 "$quelvar" "$class") || {
-  echo "FAIL: no window of class $class appeared"
+  printf '%s\n' "FAIL: no window of class $class appeared"
   exit 1
 }
 xprop -id "$id" WM_CLASS

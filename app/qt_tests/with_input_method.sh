@@ -57,7 +57,7 @@ case $kind in
     ibus-daemon --replace --panel=disable --xim=false 2>"$home/daemon.log" &
     daemon=$!
     if ! ready ibus engine chewing; then
-      echo "ibus did not take the chewing engine:" >&2
+      printf '%s\n' "ibus did not take the chewing engine:" >&2
       cat "$home/daemon.log" >&2
       exit 1
     fi
@@ -91,14 +91,14 @@ CONFIG
       >"$home/daemon.log" 2>&1 &
     daemon=$!
     if ! ready fcitx5-remote; then
-      echo "fcitx5 did not start:" >&2
+      printf '%s\n' "fcitx5 did not start:" >&2
       cat "$home/daemon.log" >&2
       exit 1
     fi
     export QT_IM_MODULE=fcitx
     ;;
   *)
-    echo "usage: with_input_method.sh ibus|fcitx5 COMMAND [ARGUMENT ...]" >&2
+    printf '%s\n' "usage: with_input_method.sh ibus|fcitx5 COMMAND [ARGUMENT ...]" >&2
     exit 2
     ;;
 esac

@@ -36,7 +36,7 @@ tries=0
 until [ -S "$runtime/quelvar-test" ]; do
   tries=$((tries + 1))
   if [ "$tries" -gt 100 ] || ! kill -0 "$compositor" 2>/dev/null; then
-    echo "FAIL: weston did not start:"
+    printf '%s\n' "FAIL: weston did not start:"
     cat "$runtime/weston.log"
     exit 1
   fi

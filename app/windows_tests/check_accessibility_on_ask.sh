@@ -16,7 +16,7 @@ WINEDEBUG=+pid,+loaddll "$scripts/with-wine.sh" "$program" 2>"$trace" &
 quelvar=$!
 trap 'kill "$quelvar" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$trace"' EXIT
 fail() {
-  echo "FAIL: $*"
+  printf '%s\n' "FAIL: $*"
   exit 1
 }
 "$scripts/wait-for-window.sh" 180 "$quelvar" "$(basename "$program")" Quelvar >/dev/null
@@ -38,4 +38,4 @@ place=$("$scripts/with-wine.sh" "$list_buttons" | tr -d '\r' | awk '$3 == "結�
 # shellcheck disable=SC2086
 xdotool mousemove $place click 1
 wait "$quelvar" || fail "the program ended with code $? after a click on 結束"
-echo "oleacc and oleaut32 were loaded only once a screen reader asked."
+printf '%s\n' "oleacc and oleaut32 were loaded only once a screen reader asked."

@@ -11,9 +11,12 @@ failed=0
 for dll in $imports; do
   case " $allowed " in
     *" $dll "*) ;;
-    *) echo "FAIL: imports $dll, which not every Windows has"; failed=1 ;;
+    *) printf '%s\n' "FAIL: imports $dll, which not every Windows has"; failed=1 ;;
   esac
 done
-[ -n "$imports" ] || { echo "FAIL: no imports read"; failed=1; }
-echo "$(basename "$program"): $(wc -c <"$program") bytes; imports" $imports
+[ -n "$imports" ] || { printf '%s\n' "FAIL: no imports read"; failed=1; }
+printf '%s: %s bytes; imports' "$(basename "$program")" "$(wc -c <"$program")"
+# shellcheck disable=SC2086
+printf ' %s' $imports
+printf '\n'
 exit "$failed"

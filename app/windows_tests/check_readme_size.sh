@@ -8,14 +8,14 @@ told=$(sed -n 's/.*`quelvar\.exe` of \([0-9][0-9]*\) to \([0-9][0-9]*\) KB.*/\1 
 bytes=$(wc -c <"$2")
 made=$(((bytes + 5120) / 10240 * 10))
 if [ -z "$told" ]; then
-  echo "FAIL: README.md tells no size of quelvar.exe"
+  printf '%s\n' "FAIL: README.md tells no size of quelvar.exe"
   exit 1
 fi
 read -r least most <<END
 $told
 END
 if [ "$made" -lt "$least" ] || [ "$made" -gt "$most" ]; then
-  echo "FAIL: README.md says $least to $most KB; quelvar.exe is $bytes bytes, about $made KB"
+  printf '%s\n' "FAIL: README.md says $least to $most KB; quelvar.exe is $bytes bytes, about $made KB"
   exit 1
 fi
-echo "README.md: quelvar.exe of $least to $most KB; this one $made KB ($bytes bytes)"
+printf '%s\n' "README.md: quelvar.exe of $least to $most KB; this one $made KB ($bytes bytes)"

@@ -28,7 +28,7 @@ scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 upgrade_code="{D35683A3-17E2-4EEC-921C-2A65EA840519}"
 
 fail() {
-  echo "$*" >&2
+  printf '%s\n' "$*" >&2
   exit 1
 }
 
@@ -36,15 +36,15 @@ property() { "$msiinfo" export "$2" Property | tr -d '\r' | awk -F'\t' -v name="
 
 # The package's tables.
 [ "$(property ProductVersion "$msi")" = "$version" ] || fail "ProductVersion is $(property ProductVersion "$msi"), not $version"
-[ "$(property UpgradeCode "$msi")" = "$upgrade_code" ] || fail "UpgradeCode is $(property UpgradeCode "$msi")"
+[ "$(property UpgradeCode "$msi")" = "$upgrade_code" ] || fail "UpgradeCode is $(property UpgradeCode "$msi"), not $upgrade_code"
 # One package for both contexts (single package authoring): for the user unless asked otherwise.
 [ "$(property ALLUSERS "$msi")" = 2 ] && [ "$(property MSIINSTALLPERUSER "$msi")" = 1 ] ||
   fail "not for the user by default and the machine on request: ALLUSERS $(property ALLUSERS "$msi"), MSIINSTALLPERUSER $(property MSIINSTALLPERUSER "$msi")"
 summary=$("$msiinfo" suminfo "$msi")
 # Word count: 8 is "no administrator rights needed", 2 "compressed".
-echo "$summary" | grep -qx 'Source: 10 (a)' || fail "the package asks for administrator rights: $summary"
+printf '%s\n' "$summary" | grep -qx 'Source: 10 (a)' || fail "the package asks for administrator rights: $summary"
 # The platform, and the language of the product (1028, Chinese as written in Taiwan).
-echo "$summary" | grep -qx 'Template: x64;1028' || fail "not a 64-bit Chinese package: $summary"
+printf '%s\n' "$summary" | grep -qx 'Template: x64;1028' || fail "not a 64-bit Chinese package: $summary"
 # A custom action that runs code (a DLL, an executable, a script) is of another type than setting
 # a property (51), a directory (35) or ending with an error (19).
 actions=$("$msiinfo" export "$msi" CustomAction | tr -d '\r' | tail -n +4 |
@@ -69,17 +69,17 @@ make_package() {
   "$@" -D STAGE="$folder" -D VERSION="$version_made" -D PACKAGE="$made" \
     -P "$(dirname "$0")/make_package.cmake" >/dev/null
 }
-codes() { echo "$(property ProductCode "$1") $("$msiinfo" suminfo "$1" | sed -n 's/^Revision number (UUID): //p')"; }
+codes() { printf '%s\n' "$(property ProductCode "$1") $("$msiinfo" suminfo "$1" | sed -n 's/^Revision number (UUID): //p')"; }
 
 # The same files make the same package; other files another product.
 cp -r "$stage" "$work/same"
 make_package "$version" "$work/same" "$work/same.msi" "$@"
 cmp -s "$msi" "$work/same.msi" || fail "the same files made another package"
 cp -r "$stage" "$work/rebuilt"
-echo "Rebuilt." >>"$work/rebuilt/README.txt"
+printf '%s\n' "Rebuilt." >>"$work/rebuilt/README.txt"
 make_package "$version" "$work/rebuilt" "$work/rebuilt.msi" "$@"
 [ "$(codes "$work/rebuilt.msi")" != "$(codes "$msi")" ] || fail "other files have the codes $(codes "$msi")"
-next=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 ".0" }')
+next=$(printf '%s\n' "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 ".0" }')
 cp -r "$stage" "$work/next"
 make_package "$next" "$work/next" "$work/next.msi" "$@"
 
@@ -101,10 +101,11 @@ entries() {
     $1 == "InstallLocation" { place = substr($0, index($0, $3)) }
     END { show() }'
 }
-count() { if [ -z "$1" ]; then echo 0; else echo "$1" | wc -l; fi; }
+count() { if [ -z "$1" ]; then echo 0; else printf '%s\n' "$1" | wc -l; fi; }
 # The icons kept for Apps & features and the shortcut, one folder per installed product.
 kept_icons() { find "$WINEPREFIX/drive_c" -path '*/Installer/{*}/quelvar.ico'; }
-windows_path() { "$scripts/with-wine.sh" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+# A folder of the prefix's drive C, as Windows names it.
+windows_path() { printf 'C:%s' "${1#"$WINEPREFIX/drive_c"}" | tr / '\\'; }
 
 # Installs and uninstalls with msiexec, silently, with the context's own arguments last.
 context=""
@@ -117,16 +118,18 @@ expect_installed() {
   place=$1
   shown=$2
   [ "$(installed)" = "$place/quelvar.exe" ] || fail "$what: quelvar.exe is at $(installed), not in $place"
-  [ "$(count "$(shortcuts)")" -eq 1 ] || fail "$what: shortcuts $(shortcuts)"
-  [ "$(entries)" = "Quelvar|$manufacturer|$shown|$(windows_path "$place")\\" ] ||
-    fail "$what: Apps & features shows $(entries)"
-  [ "$(count "$(kept_icons)")" -eq 1 ] || fail "$what: icons kept $(kept_icons)"
+  [ "$(count "$(shortcuts)")" -eq 1 ] || fail "$what: $(count "$(shortcuts)") shortcuts, not one: $(shortcuts)"
+  expected="Quelvar|$manufacturer|$shown|$(windows_path "$place")\\"
+  found=$(entries)
+  [ "$found" = "$expected" ] ||
+    fail "$what: Apps & features shows \"$found\", not \"$expected\""
+  [ "$(count "$(kept_icons)")" -eq 1 ] || fail "$what: $(count "$(kept_icons)") icons kept, not one: $(kept_icons)"
   registry "$hive\\Software\\Quelvar" | grep -q Folder || fail "$what: nothing in $hive\\Software\\Quelvar"
 }
 expect_nothing_left() {
   left=$(find "$WINEPREFIX/drive_c" -iname '*quelvar*')
   [ -z "$left" ] || fail "$what: left after uninstalling: $left"
-  [ "$(count "$(entries)")" -eq 0 ] || fail "$what: Apps & features still shows $(entries)"
+  [ "$(count "$(entries)")" -eq 0 ] || fail "$what: Apps & features still shows $(entries), where it should show nothing"
   for root in HKCU HKLM; do
     if "$scripts/with-wine.sh" reg query "$root\\Software\\Quelvar" >/dev/null 2>&1; then
       fail "$what: $root\\Software\\Quelvar is left"
@@ -165,8 +168,8 @@ done
 what="into another folder"
 context="INSTALLDIR=C:\\Apps\\Quelvar ALLUSERS="
 msiexec /i "$msi"
-[ "$(installed)" = "$WINEPREFIX/drive_c/Apps/Quelvar/quelvar.exe" ] || fail "$what: quelvar.exe is at $(installed)"
+[ "$(installed)" = "$WINEPREFIX/drive_c/Apps/Quelvar/quelvar.exe" ] || fail "$what: quelvar.exe is at $(installed), not in $WINEPREFIX/drive_c/Apps/Quelvar"
 context="ALLUSERS="
 msiexec /x "$msi"
 expect_nothing_left
-echo "For the user and for the machine: installed, started, reinstalled, upgraded to $next and uninstalled without a trace; into another folder and out of it."
+printf '%s\n' "For the user and for the machine: installed, started, reinstalled, upgraded to $next and uninstalled without a trace; into another folder and out of it."

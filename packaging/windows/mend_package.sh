@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 language=$("$msiinfo" export "$msi" Property | tr -d '\r' |
   awk -F'\t' '$1 == "ProductLanguage" { print $2 }')
 summary=$("$msiinfo" suminfo "$msi" | tr -d '\r')
-field() { echo "$summary" | sed -n "s/^$1: //p"; }
+field() { printf '%s\n' "$summary" | sed -n "s/^$1: //p"; }
 platform=$(field Template | cut -d';' -f1)
 "$msibuild" "$msi" -s "$(field Subject)" "$(field Author)" "$platform;$language" "$code"
 
