@@ -14,6 +14,7 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <cwchar>
 #include <deque>
 #include <optional>
 #include <sstream>
@@ -92,10 +93,10 @@ std::wstring RoleWord(LONG role) {
 // An event's object, as AccessibleObjectFromEvent gives it.
 class Object {
  public:
-  explicit Object(const Source& source) {
-    if (FAILED(AccessibleObjectFromEvent(source.window, DWORD(source.object), DWORD(source.child),
-                                         &object_, &child_)))
-      object_ = nullptr;
+  explicit Object(const Source& source)
+      : asked_(AccessibleObjectFromEvent(source.window, DWORD(source.object), DWORD(source.child),
+                                         &object_, &child_)) {
+    if (FAILED(asked_)) object_ = nullptr;
   }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -104,12 +105,15 @@ class Object {
   }
 
   bool Found() const { return object_ != nullptr; }
+  // Where the object cannot be had, what is heard says why, so that the step fails with it.
   std::wstring Name() const {
+    if (!Found()) return Unfound();
     BSTR name = nullptr;
     object_->get_accName(child_, &name);
     return Taken(name);
   }
   std::wstring Value() const {
+    if (!Found()) return Unfound();
     BSTR value = nullptr;
     object_->get_accValue(child_, &value);
     return Taken(value);
@@ -129,8 +133,15 @@ class Object {
     return number.lVal;
   }
 
+  std::wstring Unfound() const {
+    wchar_t code[16];
+    swprintf(code, 16, L"%08lx", static_cast<unsigned long>(asked_));
+    return L"(no object: AccessibleObjectFromEvent failed with " + std::wstring(code) + L")";
+  }
+
   IAccessible* object_ = nullptr;
   VARIANT child_{};
+  HRESULT asked_;
 };
 
 std::wstring Joined(const std::vector<std::wstring>& parts) {
@@ -153,7 +164,7 @@ class Listener {
   }
 
   std::vector<std::wstring> heard;
-  // The values told of objects without the focus, which NVDA does not say.
+  // The values told of boxes without the focus, which NVDA does not say.
   std::vector<std::wstring> changedElsewhere;
 
  private:
@@ -165,7 +176,7 @@ class Listener {
       case EVENT_OBJECT_VALUECHANGE:
         if (event.source == focus_)
           Say(Object(event.source).Value());
-        else
+        else if (IsBoxField(event.source))
           changedElsewhere.push_back(Object(event.source).Value());
         break;
       case EVENT_OBJECT_NAMECHANGE:
@@ -179,9 +190,21 @@ class Listener {
     }
   }
 
+  // A combo box's edit field, whose value is the box's text. (Wine 10's lists also tell their
+  // scroll bars' values, which are not the boxes'.)
+  static bool IsBoxField(const Source& source) {
+    wchar_t name[16] = {};
+    GetClassNameW(GetParent(source.window), name, 16);
+    return source.object == OBJID_CLIENT && std::wstring(name) == L"ComboBox";
+  }
+
   void Focused(const Source& source) {
     const Object object(source);
-    if (!object.Found() || (object.State() & STATE_SYSTEM_FOCUSED) == 0) return;
+    if (!object.Found()) {
+      Say(object.Name());
+      return;
+    }
+    if ((object.State() & STATE_SYSTEM_FOCUSED) == 0) return;
     focus_ = source;
     const bool readOnly = (object.State() & STATE_SYSTEM_READONLY) != 0;
     Say(Joined(
@@ -303,6 +326,9 @@ class ScreenReaderModelTest : public testing::Test {
           DWORD process = 0;
           GetWindowThreadProcessId(window, &process);
           if (process != searched.process) return TRUE;
+          wchar_t name[16] = {};
+          GetClassNameW(window, name, 16);
+          if (std::wstring(name) != L"TForm") return TRUE;
           searched.found = window;
           return FALSE;
         },
