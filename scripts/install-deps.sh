@@ -15,7 +15,7 @@ checks="
   weston dpkg-dev file lintian groff-base desktop-file-utils appstream appstream-compose
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine fonts-wqy-microhei xdotool
   wixl msitools faketime diffoscope-minimal qt6-gtk-platformtheme librsvg2-common
-  orca speech-dispatcher dbus openbox yad locales
+  orca speech-dispatcher dbus openbox yad x11-xserver-utils locales
   ibus ibus-chewing fcitx5 fcitx5-chewing fcitx5-frontend-qt6
 "
 windows="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl msitools faketime"

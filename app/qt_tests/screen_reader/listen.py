@@ -82,8 +82,8 @@ STEPS = [
          hears=["鄉鎮市區", "新竹市"], never=["鄉鎮市區 可編輯組合方塊 鄉鎮市區"]),
     # Orca asks for the word at the caret after each move: at the start of a Chinese text Qt 6.4's
     # own answer never came, and the program froze.
-    # Typed through the X server's keymap, which xdotool changes for each character, so Orca's
-    # echo of each is not judged here; what was typed is, by Home and "where am I".
+    # Typed through keycodes bound to the characters, which Orca echoes as keys of no keyboard
+    # layout, so its echo of each is not judged here; what was typed is, by Home and "where am I".
     dict(step="Shift+Tab to the county box and type 臺北", keys=["shift+Tab", "type:臺北"],
          hears=["縣市"]),
     dict(step="Home", keys=["Home"], hears=["臺"]),
@@ -140,6 +140,24 @@ class Desktop:
         if not number:
             raise RuntimeError("Xvfb did not start: " + self.log("xvfb"))
         self.env["DISPLAY"] = ":" + number
+        self.bind_typed_characters()
+
+    def bind_typed_characters(self):
+        """Gives each character that a step types a keycode of its own, before any program starts.
+        For a character the keymap lacks, xdotool binds a keycode while it types and takes it back;
+        a busy program that reads the key after that reads another character."""
+        typed = sorted({character for row in STEPS for key in row["keys"] if key.startswith("type:")
+                        for character in key[len("type:"):] if ord(character) > 0x7f})
+        keymap = subprocess.run(["xmodmap", "-pke"], env=self.env, capture_output=True,
+                                text=True, check=True).stdout.splitlines()
+        free = [line.split()[1] for line in keymap if line.rstrip().endswith("=")]
+        if len(free) < len(typed):
+            raise RuntimeError("the keymap has no free keycode for each of " + "".join(typed))
+        bindings = []
+        for code, character in zip(reversed(free), typed):
+            keysym = "U%04X" % ord(character)
+            bindings += ["-e", f"keycode {code} = {keysym} {keysym}"]
+        subprocess.run(["xmodmap"] + bindings, env=self.env, check=True)
 
     def start_session_bus(self):
         read, write = os.pipe()
