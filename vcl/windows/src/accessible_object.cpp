@@ -40,13 +40,6 @@ constexpr IID kAccessible = {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-VARIANT Self() {
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
 VARIANT Number(LONG value) {
   VARIANT number{};
   number.vt = VT_I4;
@@ -161,7 +154,8 @@ class AnsweringObject final : public IAccessible {
   // It is shown where the window is.
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
-    return system_->accLocation(left, top, width, height, IsAnnouncement(child) ? Self() : child);
+    return system_->accLocation(left, top, width, height,
+                                IsAnnouncement(child) ? Number(CHILDID_SELF) : child);
   }
   HRESULT STDMETHODCALLTYPE accSelect(long how, VARIANT child) override {
     return IsAnnouncement(child) ? DISP_E_MEMBERNOTFOUND : system_->accSelect(how, child);

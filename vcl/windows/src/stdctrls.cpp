@@ -87,8 +87,8 @@ void ComboBox::ShowText(std::string_view text) {
   ShowSelection(int(selected));
 }
 
-// The system's edit field does not tell of every text it is given (Wine's tells of none); the
-// focused field tells each pick as its new value.
+// Wine's edit field tells screen readers of no text it is given; the focused field tells each
+// pick as its new value itself.
 void ComboBox::ShowPicked(std::string_view text) {
   ShowText(text);
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field_, OBJID_CLIENT, CHILDID_SELF);
