@@ -7,7 +7,8 @@ A private desktop of its own: a virtual X display, a session bus (which starts t
 bus), a window manager, a speech-dispatcher whose only voice writes each utterance to a file
 (speech_capture.py) and Orca with a preferences folder of its own, its default settings and the
 desktop in Chinese (Taiwan). A step's keys are pressed once everything said before has been
-heard to its end; an utterance cut off by the next one was not heard.
+heard to its end; an utterance cut off by the next one was not heard. A step waits for what it
+must hear, STEP_SECONDS at most, and then for quiet, so a busy machine only makes it slower.
 
     with-zh-tw-locale.sh listen.py PROGRAM LOG_FOLDER
 LOG_FOLDER receives the run's logs: Orca's debug log, every utterance with its time, each
@@ -219,12 +220,15 @@ class Listener:
         begun = sum(1 for event in events if event[1] == "begin")
         return begun > sum(1 for event in events if event[1] in ("end", "cut"))
 
-    def wait_for(self, text, seconds):
-        """Waits until an utterance holding the text began, and for quiet after it."""
+    def since_take(self):
+        """The events since the last take."""
+        return self.events()[self.read_to:]
+
+    def wait_until(self, done, seconds=STEP_SECONDS):
+        """Waits until done(the events since the last take) holds, or for the given seconds at
+        most, and then for quiet: a slow machine only takes longer."""
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if any(text in event[3] for event in self.events()[self.read_to:]):
-                break
+        while not done(self.since_take()) and time.monotonic() < deadline:
             time.sleep(0.1)
         self.wait_for_quiet()
 
@@ -245,13 +249,17 @@ class Listener:
         """What was said since the last take: (heard to its end, cut off)."""
         events = self.events()
         new, self.read_to = events[self.read_to:], len(events)
-        heard = [event[3] for event in new if event[1] == "end" and event[3]]
+        heard = heard_to_end(new)
         cut = [event[3] for event in new if event[1] == "cut" and event[3]]
         return heard, cut
 
 
-def judge(row, heard):
-    """Returns what is wrong with what was heard for a row, or an empty list."""
+def heard_to_end(events):
+    return [event[3] for event in events if event[1] == "end" and event[3]]
+
+
+def unheard(row, heard):
+    """Says which of a row's texts to hear, in their order, were not heard."""
     speech = " / ".join(heard)
     faults = []
     position = 0
@@ -266,6 +274,13 @@ def judge(row, heard):
         else:
             at, text = min(found)
             position = at + len(text)
+    return faults
+
+
+def judge(row, heard):
+    """Returns what is wrong with what was heard for a row, or an empty list."""
+    speech = " / ".join(heard)
+    faults = unheard(row, heard)
     for text in row.get("once", []):
         count = speech.count(text)
         if count > 1:
@@ -276,15 +291,30 @@ def judge(row, heard):
     return faults
 
 
+def report(row, heard, cut):
+    """Says at once what a step heard and whether that is right, so that a run stopped by its
+    time limit shows how far it came."""
+    faults = judge(row, heard)
+    spoken = " / ".join(heard) or "(nothing)"
+    if cut:
+        spoken += "   [cut off: " + " / ".join(cut) + "]"
+    if faults:
+        print(f"FAIL {row['step']}: {'; '.join(faults)}; heard: {spoken}", flush=True)
+    else:
+        print(f"ok   {row['step']}: {spoken}", flush=True)
+    return not faults
+
+
 def press(desktop, listener, keys):
-    """Presses each key once the speech of the one before has been heard."""
+    """Presses each key once the speech of the one before has begun and been heard."""
     for index, key in enumerate(keys):
-        if index > 0:
-            listener.wait_for_quiet()
+        before = len(listener.since_take())
         if key.startswith("type:"):
             subprocess.run(["xdotool", "type", key[len("type:"):]], env=desktop.env, check=True)
         else:
             subprocess.run(["xdotool", "key", key], env=desktop.env, check=True)
+        if index < len(keys) - 1:
+            listener.wait_until(lambda events, before=before: len(events) > before)
 
 
 def check_capture(desktop, listener):
@@ -293,7 +323,7 @@ def check_capture(desktop, listener):
     object of the program may reuse, and then says nothing of that object."""
     desktop.start("dialog", ["yad", "--title", DIALOG_TEXT, "--text",
                                       DIALOG_TEXT, "--button", "確定"])
-    listener.wait_for(DIALOG_TEXT, 30)
+    listener.wait_until(lambda events: any(DIALOG_TEXT in event[3] for event in events), 60)
     heard, cut = listener.take()
     listener.wait_for_quiet()
     listener.take()
@@ -313,7 +343,7 @@ def main():
         print("SKIPPED: another Orca of this user is running, and Orca starts only once per user")
         return SKIPPED
     desktop = Desktop()
-    results = []
+    failed = 0
     try:
         desktop.start_x()
         desktop.start_session_bus()
@@ -322,33 +352,26 @@ def main():
         listener = Listener(desktop.heard_log)
         desktop.start("orca", ["orca", "--user-prefs", str(desktop.folder / "orca"),
                                "--debug-file", str(desktop.folder / "orca-debug.log")])
-        listener.wait_for_quiet(60)
+        listener.wait_until(lambda events: events, 60)
         heard, _ = listener.take()
         if not heard:
             print("FAIL: Orca said nothing as it started:", desktop.log("orca"))
             return 1
         if not check_capture(desktop, listener):
             return 1
-        desktop.start("quelvar", [program])
-        for row in STEPS:
+        quelvar = desktop.start("quelvar", [program])
+        for index, row in enumerate(STEPS):
             press(desktop, listener, row["keys"])
-            listener.wait_for_quiet()
-            heard, cut = listener.take()
-            results.append((row, heard, cut))
+            listener.wait_until(lambda events, row=row: not unheard(row, heard_to_end(events)))
+            failed += not report(row, *listener.take())
+            if quelvar.poll() is not None:
+                failed += len(STEPS) - index - 1
+                print(f"FAIL: the program ended with code {quelvar.returncode}, with",
+                      len(STEPS) - index - 1, "steps left:", desktop.log("quelvar"))
+                break
     finally:
         # Orca writes the rest of its debug log as it ends.
         desktop.stop(logs)
-    failed = 0
-    for row, heard, cut in results:
-        faults = judge(row, heard)
-        spoken = " / ".join(heard) or "(nothing)"
-        if cut:
-            spoken += "   [cut off: " + " / ".join(cut) + "]"
-        if faults:
-            failed += 1
-            print(f"FAIL {row['step']}: {'; '.join(faults)}; heard: {spoken}")
-        else:
-            print(f"ok   {row['step']}: {spoken}")
     print(f"{len(STEPS) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
