@@ -3,33 +3,60 @@
 # UndefinedBehaviorSanitizer (leaks included), the Windows program's tests under Wine, the
 # Windows installer and zip, two builds of the packages that must come out the same, and a short
 # fuzzing run of the core.
+#
+# They run side by side, each in a session of its own, and each one's output is shown once it has
+# ended, in build/test-logs as well. The sanitized suite, which holds the listening test, and the
+# two builds of the packages take longest and start first; the two builds and the fuzzing, which
+# only compute, yield to the suites, whose tests wait on windows.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
-run_suite() {
-  cmake --preset "$1"
-  cmake --build --preset "$1"
-  ctest --preset "$1" --parallel "$(nproc)"
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+
+jobs=""
+stop_jobs() {
+  for job in $jobs; do
+    kill -- "-${job#*=}" 2>/dev/null || true
+  done
 }
-run_suite default
-run_suite asan
-# The Windows tests mostly wait for Wine and the X server: the fuzzing runs beside them, at the
-# lowest priority, in a session of its own so that a failure here stops it too. Its output comes
-# after theirs.
-mkdir -p build
-setsid nice -n 19 scripts/fuzz.sh 60 >build/fuzz.log 2>&1 &
-fuzzing=$!
-trap 'kill -- "-$fuzzing" 2>/dev/null || true' EXIT
+trap stop_jobs EXIT
 # The shell runs its EXIT trap on these signals only when it has traps for them.
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
-run_suite windows
-scripts/windows-packages.sh
-scripts/check-reproducible.sh
-code=0
-wait "$fuzzing" || code=$?
+
+# start NAME COMMAND...: runs the command in a session of its own, which stop_jobs ends, its output
+# in NAME.log and the time it ended in NAME.ended.
+start() {
+  name=$1
+  shift
+  setsid sh -c '"$@"; code=$?; date +%s >"$0.ended"; exit "$code"' "$logs/$name" "$@" \
+    >"$logs/$name.log" 2>&1 &
+  jobs="$jobs $name=$!"
+}
+began=$(date +%s)
+start sanitized scripts/suite.sh asan
+start reproducibility nice -n 10 scripts/check-reproducible.sh
+start suite scripts/suite.sh default
+start windows scripts/suite.sh windows
+start windows-packages nice -n 10 scripts/windows-packages.sh
+start fuzzing nice -n 19 scripts/fuzz.sh 60
+
+failed=""
+for job in $jobs; do
+  name=${job%=*}
+  code=0
+  wait "${job#*=}" || code=$?
+  cat "$logs/$name.log"
+  ended=$(cat "$logs/$name.ended" 2>/dev/null || date +%s)
+  printf '%s\n' "==== $name: ended with code $code, $((ended - began)) s after the start ===="
+  [ "$code" -eq 0 ] || failed="$failed $name"
+done
 trap - EXIT HUP INT TERM
-cat build/fuzz.log
-[ "$code" -eq 0 ] || printf '%s\n' "Fuzzing failed with code $code." >&2
-exit "$code"
+if [ -n "$failed" ]; then
+  printf '%s\n' "FAILED:$failed (their logs are in $logs)" >&2
+  exit 1
+fi
+printf '%s\n' "Every test passed in $(($(date +%s) - began)) s."
