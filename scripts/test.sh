@@ -32,6 +32,7 @@ trap 'exit 143' TERM
 start() {
   name=$1
   shift
+  # shellcheck disable=SC2016 # the inner shell expands them
   setsid sh -c '"$@"; code=$?; date +%s >"$0.ended"; exit "$code"' "$logs/$name" "$@" \
     >"$logs/$name.log" 2>&1 &
   jobs="$jobs $name=$!"
