@@ -15,12 +15,27 @@ trap 'rm -rf "$work"' EXIT
 # The client's side of the protocol goes to stderr too, each line headed by a timestamp.
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$work/stderr" &
 quelvar=$!
-sleep 2
+# Until the window's first frame, a buffer attached to its surface: what Qt prints, it prints by
+# then. A busy machine only takes longer.
+tries=600
+until grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer' "$work/stderr"; do
+  tries=$((tries - 1))
+  if [ "$tries" -eq 0 ] || ! kill -0 "$quelvar" 2>/dev/null; then
+    break
+  fi
+  sleep 0.1
+done
 failed=0
 if kill "$quelvar" 2>/dev/null; then
   wait "$quelvar" 2>/dev/null || true
+  if [ "$tries" -eq 0 ]; then
+    printf '%s\n' "FAIL: the window drew no frame within 60 s"
+    failed=1
+  fi
 else
-  printf '%s\n' "FAIL: the program ended under Wayland"
+  code=0
+  wait "$quelvar" || code=$?
+  printf '%s\n' "FAIL: the program ended under Wayland with code $code, before its first frame"
   failed=1
 fi
 protocol='^ *\[ *[0-9.]*\] '

@@ -35,8 +35,8 @@ compositor=$!
 tries=0
 until [ -S "$runtime/quelvar-test" ]; do
   tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$compositor" 2>/dev/null; then
-    printf '%s\n' "FAIL: weston did not start:"
+  if [ "$tries" -gt 600 ] || ! kill -0 "$compositor" 2>/dev/null; then
+    printf '%s\n' "FAIL: weston made no socket within 60 s, or ended:"
     cat "$runtime/weston.log"
     exit 1
   fi
