@@ -9,8 +9,8 @@ screenshot=${2:-}
 QT_QPA_PLATFORM=xcb "$program" &
 quelvar=$!
 trap 'kill "$quelvar" 2>/dev/null || true' EXIT
-# A sanitizer build on a busy machine can take ten seconds to show its window.
-id=$("$(dirname "$0")/wait-for-window.sh" 30 "$quelvar" "$(basename "$program")")
+# A sanitizer build on a busy machine can take ten seconds to show its window; the cap is generous.
+id=$("$(dirname "$0")/wait-for-window.sh" 120 "$quelvar" "$(basename "$program")")
 if [ -n "$screenshot" ]; then
   sleep 0.5 # let the first paint land
   xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"

@@ -12,11 +12,19 @@ window() {
   xwininfo -root -tree | awk -v class="(\"$class\" \"$class\")" -v name="$name" \
     'index($0, class) && index($0, name) { print $1; exit }'
 }
+# A child that ended and was not yet waited for is a zombie, which kill -0 still finds.
+alive() {
+  kill -0 "$pid" 2>/dev/null && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null
+}
 tries=0
 until id=$(window) && [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable; do
   tries=$((tries + 1))
-  if [ "$tries" -gt $((seconds * 10)) ] || ! kill -0 "$pid" 2>/dev/null; then
-    printf '%s\n' "The window did not appear." >&2
+  if ! alive; then
+    printf '%s\n' "The program ended before a window of class $class${name:+ named $name} appeared." >&2
+    exit 1
+  fi
+  if [ "$tries" -gt $((seconds * 10)) ]; then
+    printf '%s\n' "No window of class $class${name:+ named $name} appeared within $seconds s." >&2
     exit 1
   fi
   sleep 0.1

@@ -42,12 +42,12 @@ trap stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Up to ten seconds for the daemon to answer.
+# Up to a minute for the daemon to answer: a busy machine only takes longer.
 ready() {
   tries=0
   until "$@" >/dev/null 2>&1; do
     tries=$((tries + 1))
-    [ "$tries" -le 100 ] || return 1
+    [ "$tries" -le 600 ] || return 1
     sleep 0.1
   done
 }
@@ -57,7 +57,7 @@ case $kind in
     ibus-daemon --replace --panel=disable --xim=false 2>"$home/daemon.log" &
     daemon=$!
     if ! ready ibus engine chewing; then
-      printf '%s\n' "ibus did not take the chewing engine:" >&2
+      printf '%s\n' "ibus did not take the chewing engine within 60 s:" >&2
       cat "$home/daemon.log" >&2
       exit 1
     fi
@@ -91,7 +91,7 @@ CONFIG
       >"$home/daemon.log" 2>&1 &
     daemon=$!
     if ! ready fcitx5-remote; then
-      printf '%s\n' "fcitx5 did not start:" >&2
+      printf '%s\n' "fcitx5 did not answer within 60 s:" >&2
       cat "$home/daemon.log" >&2
       exit 1
     fi
