@@ -4,10 +4,10 @@
 # Windows installer and zip, two builds of the packages that must come out the same, and a short
 # fuzzing run of the core.
 #
-# They run side by side, each in a session of its own, and each one's output is shown once it has
-# ended, in build/test-logs as well. The sanitized suite, which holds the listening test, and the
-# two builds of the packages take longest and start first; the two builds and the fuzzing, which
-# only compute, yield to the suites, whose tests wait on windows.
+# They run side by side, each in a session of its own; each one's output is shown once it has
+# ended, the shortest first, and kept in build/test-logs. The sanitized suite, which holds the
+# listening test, and the packages' two builds take longest and start first; the builds and the
+# fuzzing, which only compute, yield to the suites, whose tests wait on windows.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh all
@@ -45,11 +45,19 @@ start windows scripts/suite.sh windows
 start windows-packages nice -n 10 scripts/windows-packages.sh
 start fuzzing nice -n 19 scripts/fuzz.sh 60
 
+printf '%s\n' "Running side by side:$(printf '%s' "$jobs" | sed 's/=[0-9]*//g')." \
+  "Each one's output follows once it has ended, the shortest first, and is kept in $logs."
+
+# The jobs' ids, by name.
+pid_of() {
+  for job in $jobs; do
+    [ "${job%=*}" != "$1" ] || printf '%s\n' "${job#*=}"
+  done
+}
 failed=""
-for job in $jobs; do
-  name=${job%=*}
+for name in windows-packages fuzzing reproducibility suite windows sanitized; do
   code=0
-  wait "${job#*=}" || code=$?
+  wait "$(pid_of "$name")" || code=$?
   cat "$logs/$name.log"
   ended=$(cat "$logs/$name.ended" 2>/dev/null || date +%s)
   printf '%s\n' "==== $name: ended with code $code, $((ended - began)) s after the start ===="
