@@ -133,8 +133,10 @@ class Desktop:
 
     def start_x(self):
         read, write = os.pipe()
+        # Without -noreset the server resets as its last client leaves, and forgets the keymap's
+        # bindings that xmodmap, the first client, made.
         self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                            "-dpi", "96", "-nolisten", "tcp"], pass_fds=[write])
+                            "-dpi", "96", "-nolisten", "tcp", "-noreset"], pass_fds=[write])
         os.close(write)
         with os.fdopen(read) as display:
             number = display.readline().strip()
@@ -149,9 +151,11 @@ class Desktop:
         a busy program that reads the key after that reads another character."""
         typed = sorted({character for row in STEPS for key in row["keys"] if key.startswith("type:")
                         for character in key[len("type:"):] if ord(character) > 0x7f})
-        keymap = subprocess.run(["xmodmap", "-pke"], env=self.env, capture_output=True,
-                                text=True, check=True).stdout.splitlines()
-        free = [line.split()[1] for line in keymap if line.rstrip().endswith("=")]
+        def keymap():
+            return subprocess.run(["xmodmap", "-pke"], env=self.env, capture_output=True,
+                                  text=True, check=True).stdout
+
+        free = [line.split()[1] for line in keymap().splitlines() if line.rstrip().endswith("=")]
         if len(free) < len(typed):
             raise RuntimeError("the keymap has no free keycode for each of " + "".join(typed))
         bindings = []
@@ -159,6 +163,10 @@ class Desktop:
             keysym = "U%04X" % ord(character)
             bindings += ["-e", f"keycode {code} = {keysym} {keysym}"]
         subprocess.run(["xmodmap"] + bindings, env=self.env, check=True)
+        kept = keymap()
+        for character in typed:
+            if f" U{ord(character):04X} " not in kept:
+                raise RuntimeError(f"the keymap did not keep a keycode for {character}")
 
     def start_session_bus(self):
         read, write = os.pipe()
