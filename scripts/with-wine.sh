@@ -42,9 +42,11 @@ unmanage() {
 
 # The template serves the tests, whose displays have no window manager. It is named after what
 # makes it (Wine, its fonts, this script), so that a change makes a new one, and copied only once
-# Wine's server has written it out and ended.
+# Wine's server has written it out and ended. The name is read in the C locale: a test in another
+# language would otherwise name another template, and remove this one while other tests copy it.
 copy_template() {
   key=$({
+    export LC_ALL=C
     wine --version
     ls -l /usr/share/wine/fonts 2>/dev/null || true
     fc-list -q 'WenQuanYi Micro Hei' && echo 'WenQuanYi Micro Hei'
