@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The window with a real input method, ibus or fcitx5 typing Chinese with chewing, as ctest's
-// ComposedWith* tests start it on a virtual display: a composition still pending in the county
-// box when the user goes elsewhere is committed once, into the county box, as one edit.
+// ComposedWith* tests start it on a virtual display: a commit replaces the selected text, a paste
+// while a syllable is pending is kept, and a composition still pending in the county box when the
+// user goes elsewhere is committed once, into the county box, as one edit.
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -80,6 +83,27 @@ class InputMethodTest : public WindowTest {
   // Types "ㄐㄧㄚ" with chewing's keys into the county box and waits for the composition.
   void ComposeInTheCountyBox() {
     ASSERT_TRUE(WidgetOf(*form.ComboBox1).hasFocus());
+    WaitUntilServed();
+    X({"key", "--delay", "50", "r", "u", "8"});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return watch.composed.size() == 3; }, 10000))
+        << "the input method showed no composition of three signs, but \""
+        << watch.composed.toStdString() << '"';
+    ASSERT_EQ(countyChanges, std::vector<std::string>{}) << "the composition was an edit";
+  }
+
+  // Types with chewing's keys, ends with Enter, which commits what chewing holds, and waits
+  // until the input method has done.
+  void TypeAndCommit(QStringList keys) {
+    WaitUntilServed();
+    keys.prepend("--delay");
+    keys.insert(1, "50");
+    keys.prepend("key");
+    keys.append("Return");
+    X(keys);
+    WaitForTheInputMethod();
+  }
+
+  void WaitUntilServed() {
     // fcitx5 makes the window's input context after the window shows; keys before it are typed
     // as they are. fcitx5-remote says 2 once an active one has the focus.
     if (qEnvironmentVariable("QUELVAR_INPUT_METHOD") == "fcitx5") {
@@ -90,11 +114,6 @@ class InputMethodTest : public WindowTest {
       };
       ASSERT_TRUE(QTest::qWaitFor(active, 10000)) << "fcitx5 serves no field of the window";
     }
-    X({"key", "--delay", "50", "r", "u", "8"});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return watch.composed.size() == 3; }, 10000))
-        << "the input method showed no composition of three signs, but \""
-        << watch.composed.toStdString() << '"';
-    ASSERT_EQ(countyChanges, std::vector<std::string>{}) << "the composition was an edit";
   }
 
   // Waits until the input method has said nothing for two seconds: whatever it still had to
@@ -111,6 +130,41 @@ class InputMethodTest : public WindowTest {
   std::vector<std::string> townChanges;
   WindowState afterCountyChange;
 };
+
+// The county prompt is selected at start, and the town box's text once Tab reaches it: what the
+// user types replaces it.
+TEST_F(InputMethodTest, CommitReplacesTheSelectedText) {
+  TypeAndCommit({"v", "u", "p", "space", "5", "j", "6", "g", "4"});
+  EXPECT_EQ(form.ComboBox1->Peer().Text(), "新竹市");
+  EXPECT_EQ(countyChanges, std::vector<std::string>{"新竹市"});
+  EXPECT_EQ(StateOf(form).towns, TownsOf("新竹市"));
+  X({"key", "Tab"});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return WidgetOf(*form.ComboBox2).hasFocus(); }, 10000));
+  ASSERT_FALSE(WidgetOf(*form.ComboBox2).lineEdit()->selectedText().isEmpty());
+  TypeAndCommit({"r", "u", "8", "space"});
+  EXPECT_EQ(form.ComboBox2->Peer().Text(), "家");
+  EXPECT_EQ(townChanges, std::vector<std::string>{"家"});
+}
+
+// A paste is an edit, the moment it is made, even while a syllable is pending; the syllable's
+// commit then follows it.
+TEST_F(InputMethodTest, PasteWhileASyllableIsPendingIsKept) {
+  WaitUntilServed();
+  X({"key", "BackSpace"});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return countyChanges.size() == 1; }, 10000));
+  countyChanges.clear();
+  QApplication::clipboard()->setText("臺北市");
+  X({"key", "--delay", "50", "5", "j", "slash", "space"});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !watch.composed.isEmpty(); }, 10000))
+      << "the input method showed no composition";
+  X({"key", "ctrl+v"});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !countyChanges.empty(); }, 10000))
+      << "the paste was no edit";
+  EXPECT_EQ(countyChanges, std::vector<std::string>{"臺北市"});
+  TypeAndCommit({});
+  EXPECT_EQ(form.ComboBox1->Peer().Text(), "臺北市中");
+  EXPECT_EQ(countyChanges, (std::vector<std::string>{"臺北市", "臺北市中"}));
+}
 
 TEST_F(InputMethodTest, ClickIntoTheCodeBoxCommitsIntoTheCountyBoxOnly) {
   ComposeInTheCountyBox();

@@ -27,11 +27,14 @@ class ComboBox : public vcl::ComboBoxPeer {
   void ShowRows(int shown) override { rows = shown; }
   void ShowList(bool shown) override { dropped = shown; }
   void ShowCaret(vcl::Caret shown) override { caret = shown; }
+  vcl::EditSelection Selection() const override { return selected; }
+  void Select(vcl::EditSelection shown) override { selected = shown; }
 
   // What the user does, as a toolkit would report it.
   vcl::ComboBoxEvents& events;
   std::string text;
   vcl::Caret caret = vcl::Caret::AtStart;
+  vcl::EditSelection selected{};
   std::vector<std::string> items;
   int selection = -1;
   int rows = 0;

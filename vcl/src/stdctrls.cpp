@@ -32,14 +32,15 @@ vcl::ComboBoxPeer& TComboBox::BoxPeer() const { return static_cast<vcl::ComboBox
 void TComboBox::SetText(std::string_view text) {
   if (text_ == text) return;
   text_ = text;
-  ShowHeldText(vcl::Caret::AtStart);
+  if (ShowHeldText()) BoxPeer().ShowCaret(vcl::Caret::AtStart);
 }
 
-// Showing the text the box already shows would still reset its caret and selection.
-void TComboBox::ShowHeldText(vcl::Caret caret) const {
-  if (BoxPeer().Text() == text_) return;
+// Showing the text the box already shows would still reset its caret and selection. True where
+// the box showed it.
+bool TComboBox::ShowHeldText() const {
+  if (BoxPeer().Text() == text_) return false;
   BoxPeer().ShowText(text_);
-  BoxPeer().ShowCaret(caret);
+  return true;
 }
 
 int TComboBox::DroppedRows() const {
@@ -96,22 +97,26 @@ int TComboBox::MoveTarget(vcl::Key key) const {
 
 // An edit that leaves the text as it was (a paste of an empty first line) changes nothing.
 void TComboBox::Edited(std::string_view text) {
-  if (composing_ || text == text_) return;
+  if (text == text_) return;
   text_ = text;
   Raise(OnChange, this);
 }
 
 // The system's edit field leaves its text and selection alone while an input method composes;
 // the committed text then replaces the selection, as typing does. A toolkit that takes the
-// selected text out as the composition starts has it back if the composition is cancelled.
-void TComboBox::Composing() { composing_ = true; }
+// selected text out as the composition starts has it back, selected again, when the composition
+// ends with nothing: a commit may follow it at once (ibus ends each composition so), and
+// replaces the selection as on the system's field.
+void TComboBox::Composing() {
+  if (!std::exchange(composing_, true)) selectionComposedOver_ = BoxPeer().Selection();
+}
 
 void TComboBox::CompositionEnded(bool committed) {
-  if (!std::exchange(composing_, false)) return;
+  const bool composed = std::exchange(composing_, false);
   if (committed)
     Edited(BoxPeer().Text());
-  else
-    ShowHeldText(vcl::Caret::AtEnd);
+  else if (composed && ShowHeldText())
+    BoxPeer().Select(selectionComposedOver_);
 }
 
 // Over the closed box the toolkit's wheel would change the selection: a pick that the user did
@@ -143,7 +148,7 @@ void TComboBox::ListDropped() {
 void TComboBox::ListClosed() {
   dropped_ = false;
   BoxPeer().ShowSelection(selected_);
-  ShowHeldText(vcl::Caret::AtEnd);
+  if (ShowHeldText()) BoxPeer().ShowCaret(vcl::Caret::AtEnd);
 }
 
 // The box shows the picked item, as selection and text, before the handlers read it, the caret

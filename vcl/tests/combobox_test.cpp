@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -318,12 +317,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DroppedEdit>& info) { return info.param.name; });
 
 // An input method's composition, over the caret or a selection: no edit until it is committed,
-// then one; cancelled, it leaves the text as it was.
+// then one; ended with nothing, it leaves the text and the selection as they were. ibus ends each
+// composition with nothing just before it commits. A paste while the composition is shown is an
+// edit at once, and the commit follows it.
+enum class Ending { Committed, Cancelled, CancelledThenCommitted };
+
 struct Composition {
   std::string name;
   bool overSelection;
-  std::optional<std::string> committed;  // none: cancelled
+  std::string pasted;  // while the composition is shown, where not empty
+  Ending ending;       // the commit is "市"
   std::string expected;
+  std::string selectedAfter;
+  Events events;
 };
 
 void PrintTo(const Composition& c, std::ostream* os) { *os << c.name; }
@@ -332,6 +338,10 @@ class CompositionTest : public ComboBoxTest, public testing::WithParamInterface<
 
 TEST_P(CompositionTest, IsOneEditOnceCommittedAndNoneBefore) {
   const Composition& c = GetParam();
+  if (!c.pasted.empty() && c.ending == Ending::Committed) {
+    if (const char* why = driver::CannotShow(driver::Limit::CommitRightAfterAPasteIntoAComposition))
+      GTEST_SKIP() << why;
+  }
   driver::Type(*box, "臺北");
   if (c.overSelection) driver::Press(*box, driver::EditKey::SelectAll);
   events.clear();
@@ -339,20 +349,65 @@ TEST_P(CompositionTest, IsOneEditOnceCommittedAndNoneBefore) {
   driver::Compose(*box, "ㄕˋ");
   EXPECT_EQ(box->Text(), "臺北") << "the composition changed the box's text";
   EXPECT_EQ(events, Events{}) << "the composition was an edit";
-  if (c.committed)
-    driver::Commit(*box, *c.committed);
-  else
-    driver::CancelComposition(*box);
+  if (!c.pasted.empty()) driver::Paste(*box, c.pasted);
+  if (c.ending != Ending::Committed) driver::CancelComposition(*box);
+  if (c.ending != Ending::Cancelled) driver::Commit(*box, "市");
   EXPECT_EQ(box->Text(), c.expected);
-  EXPECT_EQ(events, c.committed ? Events{"change:" + c.expected} : Events{});
+  EXPECT_EQ(driver::SelectedText(*box), c.selectedAfter);
+  EXPECT_EQ(events, c.events);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CompositionTest,
-    testing::Values(Composition{"CommittedAtTheCaret", false, "市", "臺北市"},
-                    Composition{"CommittedOverTheSelection", true, "市", "市"},
-                    Composition{"CancelledAtTheCaret", false, std::nullopt, "臺北"},
-                    Composition{"CancelledOverTheSelection", true, std::nullopt, "臺北"}),
+    testing::Values(
+        Composition{
+            "CommittedAtTheCaret", false, "", Ending::Committed, "臺北市", "", {"change:臺北市"}},
+        Composition{
+            "CommittedOverTheSelection", true, "", Ending::Committed, "市", "", {"change:市"}},
+        Composition{"CancelledAtTheCaret", false, "", Ending::Cancelled, "臺北", "", {}},
+        Composition{"CancelledOverTheSelection", true, "", Ending::Cancelled, "臺北", "臺北", {}},
+        Composition{"EndedThenCommittedAtTheCaret",
+                    false,
+                    "",
+                    Ending::CancelledThenCommitted,
+                    "臺北市",
+                    "",
+                    {"change:臺北市"}},
+        Composition{"EndedThenCommittedOverTheSelection",
+                    true,
+                    "",
+                    Ending::CancelledThenCommitted,
+                    "市",
+                    "",
+                    {"change:市"}},
+        Composition{"PastedThenCommitted",
+                    false,
+                    "基隆",
+                    Ending::Committed,
+                    "臺北基隆市",
+                    "",
+                    {"change:臺北基隆", "change:臺北基隆市"}},
+        Composition{"PastedThenEndedThenCommitted",
+                    false,
+                    "基隆",
+                    Ending::CancelledThenCommitted,
+                    "臺北基隆市",
+                    "",
+                    {"change:臺北基隆", "change:臺北基隆市"}},
+        Composition{"PastedThenCancelled",
+                    false,
+                    "基隆",
+                    Ending::Cancelled,
+                    "臺北基隆",
+                    "",
+                    {"change:臺北基隆"}},
+        Composition{"PastedOverTheSelectionThenEndedThenCommitted",
+                    true,
+                    "基隆",
+                    Ending::CancelledThenCommitted,
+                    "基隆市",
+                    "",
+                    {"change:基隆", "change:基隆市"}}),
     [](const testing::TestParamInfo<Composition>& info) { return info.param.name; });
 
 // A toolkit may complete a typed text to an item when its list drops; the box keeps what was

@@ -106,7 +106,12 @@ std::vector<std::string> TextsShownWhile(TComboBox& box, const std::function<voi
 void LimitList(TComboBox& box, int capacity);
 
 // What a platform may be unable to show, and why; null where it can.
-enum class Limit { ChineseTypedIntoADroppedList, ReleaseOffTheListPicksNothing, Announcements };
+enum class Limit {
+  ChineseTypedIntoADroppedList,
+  ReleaseOffTheListPicksNothing,
+  Announcements,
+  CommitRightAfterAPasteIntoAComposition,
+};
 const char* CannotShow(Limit limit);
 
 // Keys that press a button, or do nothing, where the focus is.

@@ -25,13 +25,14 @@ class ComboBoxEvents {
   // A key pressed in the box or its dropped list. The answer says what is left to the toolkit:
   // the edit field's work for Edit, moving the focus or closing the window for Leave.
   virtual KeyAction KeyDown(Key key, Modifiers held) = 0;
-  // The user's edit (typing, deleting, a paste, a drop, an input method's text) left `text`.
+  // The user's edit (typing, deleting, a paste, a drop) left `text`, a composition shown or not.
+  // What an input method does to the text is told as the composition's, not here.
   virtual void Edited(std::string_view text) = 0;
   // An input method shows a composition in the edit field, not yet committed: told before the
   // toolkit shows it, and with each change of it.
   virtual void Composing() = 0;
-  // The composition ended, its text committed into the edit field or cancelled: told once the
-  // toolkit has done so.
+  // The input method committed its text into the edit field, or ended the composition with
+  // nothing: told once the toolkit has done so, and for a commit with no composition shown too.
   virtual void CompositionEnded(bool committed) = 0;
   // The toolkit dropped the list or closed it, as from a click on its button or outside it.
   virtual void ListDropped() = 0;
@@ -97,6 +98,13 @@ class ControlPeer {
 // Where a combo box's caret goes after the control showed a text, nothing selected.
 enum class Caret { AtStart, AtEnd };
 
+// The selection in an edit field, in the toolkit's own count of the text's characters: where it
+// starts from and where the caret is, both alike where nothing is selected.
+struct EditSelection {
+  int anchor;
+  int caret;
+};
+
 // Shows a TComboBox as it tells: its text, its list, the list's selection and whether the list is
 // dropped. The text it shows changes only where the control says so; the caret and the selection
 // then go where the control says, and nowhere else.
@@ -106,6 +114,8 @@ class ComboBoxPeer : public ControlPeer {
   // value.
   virtual void ShowPicked(std::string_view text) = 0;
   virtual void ShowCaret(Caret caret) = 0;
+  virtual EditSelection Selection() const = 0;
+  virtual void Select(EditSelection selection) = 0;
   // Empties the list; the text shown stays as it was.
   virtual void ClearItems() = 0;
   // Appends an item; false when the list refuses it. The text shown stays as it was.

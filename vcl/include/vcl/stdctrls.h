@@ -21,7 +21,8 @@ class TForm;
 // OnChange; an edit of the text raises OnChange. Dropping and closing the list pick nothing. The
 // edit field keeps the keyboard while the list is dropped: only the keys that move or close the
 // list reach the list. Which key does what is vcl::ComboBoxKeyAction's to say. An input method's
-// composition is no edit until it is committed, and then one.
+// composition is no edit until it is committed, and then one; the user's own edits while it is
+// shown, such as a paste, are edits at once.
 class TComboBox : private vcl::ComboBoxEvents, public TControl {
  public:
   explicit TComboBox(TForm& form);
@@ -57,7 +58,7 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   void Settled() override;
 
   vcl::ComboBoxPeer& BoxPeer() const;
-  void ShowHeldText(vcl::Caret caret) const;
+  bool ShowHeldText() const;
   // The item a move by the key reaches from the one last picked, or -1 for none.
   int MoveTarget(vcl::Key key) const;
   void Pick(int row);
@@ -69,6 +70,7 @@ class TComboBox : private vcl::ComboBoxEvents, public TControl {
   bool dropped_ = false;
   bool picked_ = false;     // since the toolkit last settled
   bool composing_ = false;  // an input method's composition is shown, not yet committed
+  vcl::EditSelection selectionComposedOver_{};
 };
 
 // A single-line text box.

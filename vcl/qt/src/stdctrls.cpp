@@ -111,10 +111,12 @@ ComboBox::ComboBox(ComboBoxEvents& events, QWidget& form) : QComboBox(&form), ev
   lineEdit()->installEventFilter(this);
   // The wheel over the box neither picks nor takes the focus.
   setFocusPolicy(Qt::StrongFocus);
-  // activated and textEdited come from the user's actions only, never from the program's.
+  // activated and textEdited come from the user's actions only, never from the program's; what an
+  // input method does is told with its composition.
   connect(this, &QComboBox::activated, this, [this](int row) { events_.ItemClicked(row); });
-  connect(lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString& text) { events_.Edited(text.toStdString()); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!inputMethodEditing_) events_.Edited(text.toStdString());
+  });
 }
 
 void ComboBox::Describe(const TControlDescription& described) { DescribeWidget(*this, described); }
@@ -188,6 +190,20 @@ void ComboBox::ShowCaret(Caret caret) {
   });
 }
 
+EditSelection ComboBox::Selection() const {
+  const QLineEdit& field = *lineEdit();
+  const int caret = field.cursorPosition();
+  if (!field.hasSelectedText()) return {.anchor = caret, .caret = caret};
+  const int start = field.selectionStart();
+  return {.anchor = caret == start ? field.selectionEnd() : start, .caret = caret};
+}
+
+void ComboBox::Select(EditSelection selection) {
+  ChangeEditField([selection](QLineEdit& field) {
+    field.setSelection(selection.anchor, selection.caret - selection.anchor);
+  });
+}
+
 // Draws the box's selected item as the list's selection, and the row under the pointer only as a
 // hover: Qt draws the row under the pointer, or on a first drop the first row, as if selected.
 class ComboBox::ListRows : public QStyledItemDelegate {
@@ -250,7 +266,9 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
 void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
   const bool composes = !event->preeditString().isEmpty();
   if (composes) events_.Composing();
+  inputMethodEditing_ = true;
   QComboBox::inputMethodEvent(event);
+  inputMethodEditing_ = false;
   if (composes && event->commitString().isEmpty()) return;
   events_.CompositionEnded(!event->commitString().isEmpty());
   if (composes) events_.Composing();

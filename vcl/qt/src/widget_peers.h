@@ -58,6 +58,8 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   void ShowRows(int rows) override;
   void ShowList(bool dropped) override;
   void ShowCaret(Caret caret) override;
+  EditSelection Selection() const override;
+  void Select(EditSelection selection) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -84,6 +86,7 @@ class ComboBox : public QComboBox, public ComboBoxPeer {
   QAbstractItemView* list_ = nullptr;  // the dropped list, once it has been made
   bool dropped_ = false;               // as the box was told
   bool placeholder_ = false;
+  bool inputMethodEditing_ = false;  // the edit field takes an input method's event
   int rowUnderPointer_ = -1;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "accessible_object.h"
@@ -49,12 +50,13 @@ LRESULT CALLBACK WatchedPart(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_COMPOSITION:
       watch.control->Composition(message, lParam);
-      break;
+      return watch.control->LetSystemCompose(watch.system, window, message, wParam, lParam);
     case kCompositionTextIn:
       watch.control->Composition(message, lParam);
       return 0;
     case WM_IME_ENDCOMPOSITION: {
-      const LRESULT result = CallWindowProcW(watch.system, window, message, wParam, lParam);
+      const LRESULT result =
+          watch.control->LetSystemCompose(watch.system, window, message, wParam, lParam);
       watch.control->Composition(message, lParam);
       return result;
     }
@@ -111,6 +113,14 @@ std::string Control::WindowText() const {
 void Control::ShowWindowText(std::string_view text) {
   SendQuietly(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16(text).c_str()));
   ShownTextChanged();
+}
+
+LRESULT Control::LetSystemCompose(WNDPROC system, HWND part, UINT message, WPARAM wParam,
+                                  LPARAM lParam) {
+  const bool outer = std::exchange(inputMethodChanging_, true);
+  const LRESULT result = CallWindowProcW(system, part, message, wParam, lParam);
+  inputMethodChanging_ = outer;
+  return result;
 }
 
 LRESULT Control::SendQuietly(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -180,7 +180,8 @@ void ComboBox::Notify(WORD code) {
       events_.ItemClicked(int(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)));
       break;
     case CBN_EDITCHANGE:
-      events_.Edited(WindowText());
+      // The composition's own changes, and the characters it committed, are told with its end.
+      if (!InputMethodChanging() && !committed_) events_.Edited(WindowText());
       break;
     case CBN_DROPDOWN:
       events_.ListDropped();
@@ -203,6 +204,18 @@ void ComboBox::Settled() {
 void ComboBox::ShowCaret(Caret caret) {
   const auto place = caret == Caret::AtStart ? 0 : WPARAM(GetWindowTextLengthW(field_));
   SendMessageW(field_, EM_SETSEL, place, LPARAM(place));
+}
+
+// The system keeps no direction: the caret is at the selection's end.
+EditSelection ComboBox::Selection() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {.anchor = int(start), .caret = int(end)};
+}
+
+void ComboBox::Select(EditSelection selection) {
+  SendMessageW(field_, EM_SETSEL, WPARAM(selection.anchor), LPARAM(selection.caret));
 }
 
 bool ComboBox::TakeInput(const MSG& message) {

@@ -85,6 +85,9 @@ class Control {
   // (WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION) before the system handles them, its end
   // (WM_IME_ENDCOMPOSITION) after, and once the text it committed is in (kCompositionTextIn).
   virtual void Composition(UINT /*message*/, LPARAM /*details*/) {}
+  // Has the system handle an input method's message in one of the control's windows: Wine's edit
+  // field shows the composition in its text, and the notifications of that are not the user's.
+  LRESULT LetSystemCompose(WNDPROC system, HWND part, UINT message, WPARAM wParam, LPARAM lParam);
   // A screen reader asked one of the control's windows about itself; the form is told.
   void ScreenReaderAsked() const;
 
@@ -113,6 +116,7 @@ class Control {
   // message causes are not the user's.
   LRESULT SendQuietly(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   bool ProgramChanging() const { return programChanging_; }
+  bool InputMethodChanging() const { return inputMethodChanging_; }
 
  private:
   HFONT FontFor(const std::wstring& text) const;
@@ -122,6 +126,7 @@ class Control {
   ControlFonts fonts_;
   HFONT drawnIn_ = nullptr;
   bool programChanging_ = false;
+  bool inputMethodChanging_ = false;
 };
 
 class Form : public FormPeer {
@@ -181,6 +186,8 @@ class ComboBox : public ComboBoxPeer, public Control {
   void ShowRows(int rows) override;
   void ShowList(bool dropped) override;
   void ShowCaret(Caret caret) override;
+  EditSelection Selection() const override;
+  void Select(EditSelection selection) override;
 
   bool DroppedDown() const;
 

@@ -324,6 +324,11 @@ const char* CannotShow(Limit limit) {
                  : nullptr;
     case Limit::ReleaseOffTheListPicksNothing:
       return "the system's list takes a press on a row, released anywhere, as a pick of that row";
+    case Limit::CommitRightAfterAPasteIntoAComposition:
+      return input::UnderWine() ? "Wine's edit field holds the composition in its own text, where "
+                                  "a paste replaces it, and the commit then replaces the pasted "
+                                  "text"
+                                : nullptr;
   }
   return nullptr;
 }
