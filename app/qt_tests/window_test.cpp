@@ -62,6 +62,10 @@ TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
     QApplication::sendEvent(window, &request);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   };
+  const auto shiftF10 = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  };
   const struct {
     const char* way;
     QWidget* focus;
@@ -71,6 +75,8 @@ TEST_F(WindowTest, EditFieldMenuSpeaksTheWindowsLanguage) {
        [this] { return input::OpenMenu(WidgetOf(*form.ComboBox1).lineEdit()); }},
       {"the menu key in the county box", &WidgetOf(*form.ComboBox1), menuKey},
       {"the menu key in the code box", &WidgetOf(*form.Edit1), menuKey},
+      {"Shift+F10 in the town box", &WidgetOf(*form.ComboBox2), shiftF10},
+      {"Shift+F10 in the code box", &WidgetOf(*form.Edit1), shiftF10},
   };
   for (const auto& [way, focus, open] : ways) {
     SCOPED_TRACE(way);

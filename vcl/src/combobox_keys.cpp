@@ -3,7 +3,12 @@
 
 namespace vcl {
 
+bool OpensEditMenu(Key key, Modifiers modifiers) {
+  return key == Key::F10 && modifiers.shift && !modifiers.alt;
+}
+
 KeyAction ComboBoxKeyAction(Key key, Modifiers modifiers, bool dropped) {
+  if (OpensEditMenu(key, modifiers)) return KeyAction::OpenMenu;
   switch (key) {
     case Key::Up:
     case Key::Down:
@@ -22,6 +27,7 @@ KeyAction ComboBoxKeyAction(Key key, Modifiers modifiers, bool dropped) {
       return KeyAction::Leave;
     case Key::Home:
     case Key::End:
+    case Key::F10:
     case Key::Other:
       break;
   }

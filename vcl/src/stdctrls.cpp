@@ -65,6 +65,7 @@ vcl::KeyAction TComboBox::KeyDown(vcl::Key key, vcl::Modifiers held) {
       break;
     case vcl::KeyAction::CloseList:
     case vcl::KeyAction::Leave:
+    case vcl::KeyAction::OpenMenu:
       DropDown(false);
       break;
     case vcl::KeyAction::Ignore:

@@ -30,6 +30,7 @@ struct Case {
   bool droppedAfter;         // whether the list is dropped down after the keys
   bool focusedAfter = true;  // whether the box (or its dropped list) has the keyboard focus
   bool shownAfter = true;    // whether the form is still shown
+  bool menuOpened = false;   // whether the edit field's menu opened
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -46,6 +47,7 @@ inline std::vector<Case> Cases() {
   const Press altUp{Up, alt}, altDown{Down, alt}, altF4{F4, alt};
   const Press altPageUp{PageUp, alt}, altPageDown{PageDown, alt};
   const Press ctrlUp{Up, ctrl}, ctrlDown{Down, ctrl}, ctrlF4{F4, ctrl}, shiftF4{F4, shift};
+  const Press shiftF10{F10, shift};
   const Events taipei = {"click:臺北市", "change:臺北市"};
   const Events keelung = {"click:基隆市", "change:基隆市"};
   const Events taipeiCounty = {"click:台北縣", "change:台北縣"};
@@ -82,6 +84,16 @@ inline std::vector<Case> Cases() {
       {"TabClosesTheListAndMovesTheFocus", 1, true, {tab}, {}, false, false},
       {"ShiftTabClosesTheListAndMovesTheFocus", 1, true, {shiftTab}, {}, false, false},
       {"AltF4ClosesTheListAndTheForm", 1, true, {altF4}, {}, false, false, false},
+      // Shift+F10 opens the edit field's menu, as the Menu key does, closing the list first.
+      {"DroppedShiftF10ClosesTheListAndOpensTheMenu",
+       1,
+       true,
+       {shiftF10},
+       {},
+       false,
+       true,
+       true,
+       true},
       // In the closed box, the arrows pick; F4, Alt+Up and Alt+Down drop the list.
       {"ClosedDownDownUp",
        0,
@@ -99,6 +111,7 @@ inline std::vector<Case> Cases() {
       {"AltUpDropsTheListAndPicksNothing", 1, false, {altUp}, {}, true},
       {"AltDownDropsTheListAndPicksNothing", 1, false, {altDown}, {}, true},
       {"F4DropsTheListAndPicksNothing", 1, false, {f4}, {}, true},
+      {"ClosedShiftF10OpensTheMenu", 1, false, {shiftF10}, {}, false, true, true, true},
       // The keys after Alt+Down reach the list, not the window's menu.
       {"AltDownThenDownPicksInTheList", 0, false, {altDown, down}, keelung, true},
       {"AltDownThenEnterClosesTheList", 0, false, {altDown, enter}, {}, false},

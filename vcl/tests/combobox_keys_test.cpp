@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Enter, none, true, CloseList}, KeyCase{Escape, none, true, CloseList},
         KeyCase{Enter, none, false, Ignore}, KeyCase{Escape, none, false, Ignore},
         KeyCase{Tab, none, true, Leave}, KeyCase{Tab, shift, false, Leave},
+        // Shift+F10 opens the edit field's menu, Ctrl held or not, closing a dropped list; F10
+        // without Shift, or with Alt, is the edit field's.
+        KeyCase{F10, shift, false, OpenMenu}, KeyCase{F10, shift, true, OpenMenu},
+        KeyCase{F10, {.ctrl = true, .shift = true}, false, OpenMenu},
+        KeyCase{F10, none, false, Edit}, KeyCase{F10, {.alt = true, .shift = true}, true, Edit},
         // Home, End and every other key belong to the edit field.
         KeyCase{Home, none, true, Edit}, KeyCase{End, shift, false, Edit},
         KeyCase{Other, ctrl, true, Edit}, KeyCase{Other, none, false, Edit}));

@@ -162,7 +162,11 @@ TEST_P(KeysTest, PickDropOrCloseAsTheKeySays) {
   events.clear();
   if (c.dropped) driver::ClickArrow(*box);
   ASSERT_EQ(driver::Dropped(*box), c.dropped);
-  for (const combobox_keys::Press& press : c.keys) driver::Press(*box, press.key, press.modifiers);
+  const bool menuOpened = driver::OpensEditMenu([this, &c] {
+    for (const combobox_keys::Press& press : c.keys)
+      driver::Press(*box, press.key, press.modifiers);
+  });
+  EXPECT_EQ(menuOpened, c.menuOpened);
   EXPECT_EQ(events, c.expected);
   EXPECT_EQ(driver::Dropped(*box), c.droppedAfter);
   EXPECT_EQ(driver::HasFocus(*box), c.focusedAfter);

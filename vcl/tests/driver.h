@@ -69,6 +69,10 @@ void CancelComposition(TComboBox& box);
 // Typing and editing keys in the text box.
 void Type(TEdit& edit, std::string_view text);
 void Press(TEdit& edit, EditKey key);
+void Press(TEdit& edit, vcl::Key key, vcl::Modifiers held);
+// Whether `action` opened an edit field's own menu (cut, copy, paste, ...), which is closed again,
+// nothing chosen, by the time this returns.
+bool OpensEditMenu(const std::function<void()>& action);
 
 // Clicks the box's arrow button, which drops its list or closes it.
 void ClickArrow(TComboBox& box);

@@ -7,7 +7,7 @@
 // F4 does.
 namespace vcl {
 
-enum class Key { Up, Down, PageUp, PageDown, Home, End, F4, Enter, Escape, Tab, Other };
+enum class Key { Up, Down, PageUp, PageDown, Home, End, F4, F10, Enter, Escape, Tab, Other };
 
 struct Modifiers {
   bool alt = false;
@@ -22,9 +22,15 @@ enum class KeyAction {
   Ignore,      // does nothing: picks nothing, presses no button and closes no form
   Leave,       // closes the list without a pick if it is dropped, then does what it does in the
                // window: Tab moves the focus, Alt+F4 closes the window
+  OpenMenu,    // closes the list without a pick if it is dropped, then opens the edit field's menu
   Edit,        // belongs to the edit field
 };
 
 KeyAction ComboBoxKeyAction(Key key, Modifiers modifiers, bool dropped);
+
+// Whether the key opens an edit field's own menu (cut, copy, paste, ...) where the focus is, as the
+// Menu key does: Shift+F10, Ctrl held or not, as Windows and GNOME both have it, for keyboards
+// without a Menu key.
+bool OpensEditMenu(Key key, Modifiers modifiers);
 
 }  // namespace vcl

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -46,6 +48,8 @@ vcl::Key KeyOf(const QKeyEvent* event) {
       return vcl::Key::End;
     case Qt::Key_F4:
       return vcl::Key::F4;
+    case Qt::Key_F10:
+      return vcl::Key::F10;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return vcl::Key::Enter;
@@ -64,6 +68,13 @@ vcl::Modifiers ModifiersOf(const QKeyEvent* event) {
   return {.alt = held.testFlag(Qt::AltModifier),
           .ctrl = held.testFlag(Qt::ControlModifier),
           .shift = held.testFlag(Qt::ShiftModifier)};
+}
+
+// Asks for the menu of the field with the focus as the platform asks on the Menu key: Qt opens it
+// at the field's caret.
+void OpenEditMenu(const QWidget& widget) {
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, {});
+  QCoreApplication::sendEvent(widget.window()->windowHandle(), &request);
 }
 
 // The system's single-line edit field keeps a pasted or dropped text only up to its first line
@@ -256,6 +267,9 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
       // In the dropped list, screen readers follow the list's own selection.
       if (currentIndex() != before) TellScreenReadersOfPick(*this);
       return event->accept();
+    case vcl::KeyAction::OpenMenu:
+      OpenEditMenu(*this);
+      return event->accept();
     default:
       return event->accept();
   }
@@ -387,6 +401,9 @@ bool ComboBox::KeyInDroppedList(QKeyEvent* event) {
     case vcl::KeyAction::Edit:
       QCoreApplication::sendEvent(lineEdit(), event);
       return true;
+    case vcl::KeyAction::OpenMenu:
+      OpenEditMenu(*this);
+      return true;
     default:
       return true;
   }
@@ -425,6 +442,12 @@ void Edit::focusInEvent(QFocusEvent* event) {
 void Edit::focusOutEvent(QFocusEvent* event) {
   const ScreenReadersUntold left;
   QLineEdit::focusOutEvent(event);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (!vcl::OpensEditMenu(KeyOf(event), ModifiersOf(event))) return QLineEdit::keyPressEvent(event);
+  OpenEditMenu(*this);
+  event->accept();
 }
 
 // Qt gives an input method's text to a read-only field too.

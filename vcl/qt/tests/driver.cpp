@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStringListModel>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -55,6 +56,8 @@ Qt::Key QtKey(vcl::Key key, const vcl::Modifiers& held) {
       return Qt::Key_End;
     case vcl::Key::F4:
       return Qt::Key_F4;
+    case vcl::Key::F10:
+      return Qt::Key_F10;
     case vcl::Key::Enter:
       return Qt::Key_Return;
     case vcl::Key::Escape:
@@ -145,6 +148,20 @@ void Type(TEdit& edit, std::string_view text) {
 }
 
 void Press(TEdit& edit, EditKey key) { PressEditKey(&WidgetOf(edit), key); }
+
+void Press(TEdit& edit, vcl::Key key, vcl::Modifiers held) {
+  WidgetOf(edit).setFocus();
+  QTest::keyClick(&WidgetOf(edit), QtKey(key, held), QtModifiers(held));
+}
+
+// Qt's edit fields open their menu as a popup, which takes no loop of its own.
+bool OpensEditMenu(const std::function<void()>& action) {
+  action();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) return false;
+  menu->close();
+  return true;
+}
 
 void Paste(TComboBox& box, std::string_view text) {
   QApplication::clipboard()->setText(QString::fromUtf8(text));

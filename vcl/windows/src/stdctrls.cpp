@@ -45,6 +45,8 @@ vcl::Key KeyOf(WPARAM key) {
       return vcl::Key::End;
     case VK_F4:
       return vcl::Key::F4;
+    case VK_F10:
+      return vcl::Key::F10;
     case VK_RETURN:
       return vcl::Key::Enter;
     case VK_ESCAPE:
@@ -57,6 +59,14 @@ vcl::Key KeyOf(WPARAM key) {
 }
 
 bool Held(int key) { return GetKeyState(key) < 0; }
+
+vcl::Modifiers HeldModifiers() {
+  return {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)};
+}
+
+// Asks the field for its menu as the system asks on the Menu key, from the keyboard (at no point,
+// -1), once the key is handled: the menu runs a loop of its own until it closes.
+void OpenEditMenu(HWND field) { PostMessageW(field, WM_CONTEXTMENU, WPARAM(field), LPARAM(-1)); }
 
 }  // namespace
 
@@ -222,9 +232,8 @@ bool ComboBox::TakeInput(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-      const vcl::KeyAction action = events_.KeyDown(
-          KeyOf(message.wParam),
-          {.alt = Held(VK_MENU), .ctrl = Held(VK_CONTROL), .shift = Held(VK_SHIFT)});
+      const vcl::KeyAction action = events_.KeyDown(KeyOf(message.wParam), HeldModifiers());
+      if (action == vcl::KeyAction::OpenMenu) OpenEditMenu(field_);
       // The edit field, the dialog manager or the window does the rest of these.
       return action != vcl::KeyAction::Edit && action != vcl::KeyAction::Leave;
     }
@@ -267,6 +276,13 @@ void Edit::Describe(const TControlDescription& described) {
 }
 
 void Edit::ShowText(std::string_view text) { ShowWindowText(text); }
+
+bool Edit::TakeInput(const MSG& message) {
+  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  if (!keyDown || !vcl::OpensEditMenu(KeyOf(message.wParam), HeldModifiers())) return false;
+  OpenEditMenu(Handle());
+  return true;
+}
 
 // Told of the announcement child, whose name is the text: screen readers say a live region's change
 // by the name of what changed (NVDA and Narrator alike), and the box's own name says what it is.

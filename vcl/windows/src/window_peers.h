@@ -226,6 +226,7 @@ class Edit : public EditPeer, public Control {
   void ShowText(std::string_view text) override;
   void Announce() override;
   void Annotate() const override;
+  bool TakeInput(const MSG& message) override;
   std::optional<AccessibleAnswer> AnswerFor(HWND part) const override;
 
   // Read-only or not, an edit box is filled as the text boxes of the system are.

@@ -42,6 +42,8 @@ WORD VirtualKey(vcl::Key key) {
       return VK_END;
     case vcl::Key::F4:
       return VK_F4;
+    case vcl::Key::F10:
+      return VK_F10;
     case vcl::Key::Enter:
       return VK_RETURN;
     case vcl::Key::Escape:
@@ -101,13 +103,21 @@ void Type(TComboBox& box, std::string_view text) {
   input::Type(Utf16(text));
 }
 
-void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
-  Reach(box);
+namespace {
+
+std::vector<WORD> Modifiers(const vcl::Modifiers& held) {
   std::vector<WORD> modifiers;
   if (held.alt) modifiers.push_back(VK_MENU);
   if (held.ctrl) modifiers.push_back(VK_CONTROL);
   if (held.shift) modifiers.push_back(VK_SHIFT);
-  input::Press(VirtualKey(key), modifiers);
+  return modifiers;
+}
+
+}  // namespace
+
+void Press(TComboBox& box, vcl::Key key, vcl::Modifiers held) {
+  Reach(box);
+  input::Press(VirtualKey(key), Modifiers(held));
 }
 
 namespace {
@@ -194,6 +204,38 @@ void Type(TEdit& edit, std::string_view text) {
 void Press(TEdit& edit, EditKey key) {
   SetFocus(HandleOf(edit));
   PressEditKey(key);
+}
+
+void Press(TEdit& edit, vcl::Key key, vcl::Modifiers held) {
+  SetFocus(HandleOf(edit));
+  input::Press(VirtualKey(key), Modifiers(held));
+}
+
+namespace {
+
+bool menuOpened = false;
+
+// A popup menu of this thread shown: the system's menu window class.
+void CALLBACK CloseShownMenu(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/,
+                             DWORD /*time*/) {
+  const HWND menu = FindWindowW(L"#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu) ||
+      GetWindowThreadProcessId(menu, nullptr) != GetCurrentThreadId())
+    return;
+  menuOpened = true;
+  EndMenu();
+}
+
+}  // namespace
+
+// The system's menu runs a loop of its own until it closes, handling the thread's timers: one of
+// them sees the menu and closes it.
+bool OpensEditMenu(const std::function<void()>& action) {
+  menuOpened = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseShownMenu);
+  action();
+  KillTimer(nullptr, timer);
+  return menuOpened;
 }
 
 void Paste(TComboBox& box, std::string_view text) {
