@@ -1,5 +1,5 @@
 #!/bin/sh
-# Starts the program under a headless Wayland compositor and checks that it stays up, prints
+# Starts the program under a Wayland compositor (weston, app/qt_tests/with_weston.sh) and checks that it stays up, prints
 # nothing (no warning of Qt's about the platform or the window), and gives its window the app ID
 # that ties it to its menu entry: the entry's file name without ".desktop".
 #   check_wayland.sh WESTON PROGRAM DESKTOP_ENTRY
@@ -52,5 +52,5 @@ if [ "$app_ids" != "$app_id" ]; then
   failed=1
 fi
 [ "$failed" -eq 0 ] &&
-  printf '%s\n' "the program ran under Wayland (weston, headless) as $app_id and printed nothing"
+  printf '%s\n' "the program ran under Wayland (weston) as $app_id and printed nothing"
 exit "$failed"

@@ -1,9 +1,14 @@
 #!/bin/sh
-# Runs a command as a client of a headless weston of its own, with weston's desktop shell, which
-# leaves the windows' title bars to them, on a plain background and with screenshots allowed
-# (weston-screenshooter). The command finds it through WAYLAND_DISPLAY.
+# Runs a command as a client of a weston of its own, with weston's desktop shell, which leaves the
+# windows' title bars to them, on a plain background and with screenshots allowed
+# (weston-screenshooter). The command finds it through WAYLAND_DISPLAY. Weston shows its screen in
+# a window of a virtual X display of its own, whose keyboard it has, so that it activates the
+# windows it shows as a desktop does. Weston's pointer rests in its screen's top-left corner.
 #   with_weston.sh WESTON COMMAND [ARGUMENT ...]
 set -eu
+if [ -z "${QUELVAR_WESTON_ON_XVFB:-}" ]; then
+  QUELVAR_WESTON_ON_XVFB=1 exec "$(dirname "$0")/../../scripts/with-xvfb.sh" "$0" "$@"
+fi
 weston=$1
 shift
 runtime=$(mktemp -d)
@@ -29,7 +34,9 @@ panel-position=none
 background-color=0xff336699
 CONFIG
 export XDG_RUNTIME_DIR="$runtime"
-"$weston" --backend=headless-backend.so --use-pixman --width=1024 --height=768 --debug \
+# As large as the X display (scripts/with-xvfb.sh), whose pointer stays on it and so gives it the
+# keyboard.
+"$weston" --backend=x11-backend.so --use-pixman --width=800 --height=600 --debug \
   --config="$runtime/weston.ini" --socket=quelvar-test >"$runtime/weston.log" 2>&1 &
 compositor=$!
 tries=0

@@ -30,4 +30,20 @@ TColor ReadableColor(TColor described, TColor background, TColor themeText) {
   return ContrastRatio(described, background) >= kReadableContrast ? described : themeText;
 }
 
+TColor SubduedColor(TColor text, TColor background) {
+  // Each channel a share of the way from the text's to the background's, in 1/256 steps.
+  const auto mixed = [text, background](int share) {
+    TColor color = 0;
+    for (const int shift : {0, 8, 16}) {
+      const int from = int((text >> shift) & 0xFF);
+      const int to = int((background >> shift) & 0xFF);
+      color |= TColor(from + (to - from) * share / 256) << shift;
+    }
+    return color;
+  };
+  int share = 0;
+  while (share < 256 && ContrastRatio(mixed(share + 1), background) >= kSubduedContrast) ++share;
+  return mixed(share);
+}
+
 }  // namespace vcl

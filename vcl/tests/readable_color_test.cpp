@@ -43,4 +43,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"JustUnreadable", 0x777777, kWhite, kThemeText}),
     [](const testing::TestParamInfo<ReadableCase>& info) { return info.param.what; });
 
+struct SubduedCase {
+  const char* what;
+  TColor text;
+  TColor background;
+};
+
+class SubduedColorTest : public testing::TestWithParam<SubduedCase> {};
+
+// Subdued, a text still reads at the guidelines' enhanced level, 7 : 1, and not much more.
+TEST_P(SubduedColorTest, ReadsAtTheEnhancedLevel) {
+  const SubduedCase& row = GetParam();
+  const double contrast =
+      vcl::ContrastRatio(vcl::SubduedColor(row.text, row.background), row.background);
+  EXPECT_GE(contrast, 7.0);
+  EXPECT_LT(contrast, 7.3);
+}
+
+// Window colours and texts as themes have them (0x00BBGGRR).
+INSTANTIATE_TEST_SUITE_P(
+    Themes, SubduedColorTest,
+    testing::Values(SubduedCase{"BlackOnQtsLightWindow", clBlack, 0xEFEFEF},
+                    SubduedCase{"LightOnAdwaitasDarkWindow", 0xF0F0F0, 0x323232},
+                    SubduedCase{"WhiteOnHighContrastBlack", kWhite, clBlack},
+                    SubduedCase{"NavyOnWhite", clNavy, kWhite}),
+    [](const testing::TestParamInfo<SubduedCase>& info) { return info.param.what; });
+
+TEST(SubduedTextTest, StaysAsItIsWhereItReadsNoBetter) {
+  // Grey 0x767676 on white is 4.54 : 1.
+  EXPECT_EQ(vcl::SubduedColor(0x767676, kWhite), 0x767676U);
+}
+
 }  // namespace

@@ -19,4 +19,12 @@ constexpr double kReadableContrast = 4.5;
 // plain colours, with the theme's already looked up.
 TColor ReadableColor(TColor described, TColor background, TColor themeText);
 
+// The contrast of a text that is shown with less weight and still reads with ease, such as an
+// inactive window's caption: the guidelines' enhanced level.
+constexpr double kSubduedContrast = 7.0;
+
+// The text colour moved towards the background until it stands out from it at kSubduedContrast
+// only; a text that stands out no more stays as it is.
+TColor SubduedColor(TColor text, TColor background);
+
 }  // namespace vcl

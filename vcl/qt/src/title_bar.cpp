@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 
 #include "qt_texts.h"
+#include "vcl/readable_color.h"
 
 namespace vcl::qt {
 
@@ -44,6 +47,47 @@ bool CompositorDecorates() {
 // Qt's texts for a window's own title bar and its menu, in the window's language.
 QString QtText(const char* source) { return QCoreApplication::translate("QMdiSubWindow", source); }
 
+TColor ColorOf(const QColor& color) {
+  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+}
+
+QColor QtColor(TColor color) {
+  return {int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
+}
+
+enum class Glyph { Minimize, Close };
+
+// A box of the title bar, its glyph drawn in the caption's colour: the style's own glyphs are
+// pictures in one colour, which a dark theme's title bar would hide.
+class TitleBox : public QToolButton {
+ public:
+  TitleBox(QWidget& bar, Glyph glyph) : QToolButton(&bar), glyph_(glyph) {}
+
+  QSize sizeHint() const override {
+    const int side = fontMetrics().height();
+    return {side + 4, side + 4};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QToolButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height()) * 0.4;
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), std::max(2.0, side / 6)));
+    const QRectF glyph(QPointF(width() - side, height() - side) / 2, QSizeF(side, side));
+    if (glyph_ == Glyph::Minimize) {
+      painter.drawLine(glyph.bottomLeft(), glyph.bottomRight());
+    } else {
+      painter.drawLine(glyph.topLeft(), glyph.bottomRight());
+      painter.drawLine(glyph.bottomLeft(), glyph.topRight());
+    }
+  }
+
+ private:
+  Glyph glyph_;
+};
+
 }  // namespace
 
 bool TitleBarIsTheProgramsOwn() {
@@ -58,14 +102,10 @@ TitleBar::TitleBar(QWidget& window)
   // A title bar's font is the desktop's, not the window's.
   setFont(QApplication::font());
   setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Mid);
-  caption_->setForegroundRole(QPalette::WindowText);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 1, 2, 1);
   row->setSpacing(2);
-  const auto addBox = [this, row](QStyle::StandardPixmap icon, const QString& name) {
-    auto* box = new QToolButton(this);
-    box->setIcon(style()->standardIcon(icon, nullptr, this));
+  const auto addBox = [row](QToolButton* box, const QString& name) {
     box->setAutoRaise(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAccessibleName(QString(name).remove(QLatin1Char('&')));
@@ -73,23 +113,42 @@ TitleBar::TitleBar(QWidget& window)
     row->addWidget(box);
     return box;
   };
-  QToolButton* menu = addBox(QStyle::SP_TitleBarMenuButton, QtText("Menu"));
+  QToolButton* menu = addBox(new QToolButton(this), QtText("Menu"));
   menu->setIcon(window.windowIcon());
   connect(menu, &QToolButton::clicked, this,
           [this, menu] { OpenSystemMenu(menu->mapToGlobal(QPoint(0, menu->height()))); });
   caption_->setMinimumWidth(1);
   row->addWidget(caption_, 1);
-  connect(addBox(QStyle::SP_TitleBarMinButton, QtText("Minimize")), &QToolButton::clicked, &window,
-          &QWidget::showMinimized);
-  connect(addBox(QStyle::SP_TitleBarCloseButton, QtText("Close")), &QToolButton::clicked, &window,
-          &QWidget::close);
+  connect(addBox(new TitleBox(*this, Glyph::Minimize), QtText("Minimize")), &QToolButton::clicked,
+          &window, &QWidget::showMinimized);
+  connect(addBox(new TitleBox(*this, Glyph::Close), QtText("Close")), &QToolButton::clicked,
+          &window, &QWidget::close);
   setFixedHeight(sizeHint().height());
   window.installEventFilter(this);
   ShowCaption();
+  ShowActivity();
+}
+
+// As title bars do, the active window's stands out from the window and its caption is the
+// theme's text; an inactive window's is the window's own colour, its caption subdued.
+void TitleBar::ShowActivity() {
+  const QPalette theme = QApplication::palette();
+  const bool active = window_.isActiveWindow();
+  const QColor band = theme.color(active ? QPalette::Mid : QPalette::Window);
+  const TColor text = ColorOf(theme.color(QPalette::WindowText));
+  const QColor caption = QtColor(active ? text : vcl::SubduedColor(text, ColorOf(band)));
+  QPalette shown = theme;
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+    shown.setColor(role, band);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+    shown.setColor(role, caption);
+  setPalette(shown);
 }
 
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::WindowTitleChange) ShowCaption();
+  // Only the window hears of its activation; its widgets of a change of their palettes' group.
+  if (watched == &window_ && event->type() == QEvent::ActivationChange) ShowActivity();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -121,6 +180,7 @@ void TitleBar::resizeEvent(QResizeEvent* event) {
 void TitleBar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) ShowCaption();
+  if (event->type() == QEvent::ApplicationPaletteChange) ShowActivity();
 }
 
 }  // namespace vcl::qt

@@ -13,8 +13,8 @@ namespace vcl::qt {
 bool TitleBarIsTheProgramsOwn();
 
 // The title bar of a window that draws its own: its icon, which opens the system menu, its
-// caption, whole where the width allows, and the minimise and close boxes. Dragging it moves the
-// window.
+// caption, whole where the width allows, and the minimise and close boxes, drawn to show whether
+// the window is active. Dragging it moves the window.
 class TitleBar : public QWidget {
  public:
   explicit TitleBar(QWidget& window);
@@ -28,6 +28,8 @@ class TitleBar : public QWidget {
  private:
   // Shows the window's caption, cut only where it does not fit.
   void ShowCaption();
+  // Shows whether the window is active.
+  void ShowActivity();
   void OpenSystemMenu(QPoint where);
 
   QWidget& window_;
