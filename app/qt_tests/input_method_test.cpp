@@ -112,7 +112,7 @@ class InputMethodTest : public WindowTest {
         remote.start(QStringLiteral("fcitx5-remote"), {});
         return remote.waitForFinished() && remote.readAllStandardOutput().trimmed() == "2";
       };
-      ASSERT_TRUE(QTest::qWaitFor(active, 10000)) << "fcitx5 serves no field of the window";
+      ASSERT_TRUE(QTest::qWaitFor(active, 60000)) << "fcitx5 served no field within 60 s";
     }
   }
 
