@@ -10,6 +10,8 @@
 #include <oleacc.h>
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "annotations.h"
 #include "input.h"
@@ -215,13 +217,19 @@ namespace {
 
 bool menuOpened = false;
 
-// A popup menu of this thread shown: the system's menu window class.
+// A popup menu of this thread shown, a window of the system's menu class: it is ended.
 void CALLBACK CloseShownMenu(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/,
                              DWORD /*time*/) {
-  const HWND menu = FindWindowW(L"#32768", nullptr);
-  if (menu == nullptr || !IsWindowVisible(menu) ||
-      GetWindowThreadProcessId(menu, nullptr) != GetCurrentThreadId())
-    return;
+  const auto isShownMenu = [](HWND window, LPARAM found) {
+    wchar_t name[8] = {};
+    GetClassNameW(window, name, int(std::size(name)));
+    if (std::wstring_view(name) != L"#32768" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+  };
+  bool shown = false;
+  EnumThreadWindows(GetCurrentThreadId(), isShownMenu, reinterpret_cast<LPARAM>(&shown));
+  if (!shown) return;
   menuOpened = true;
   EndMenu();
 }
