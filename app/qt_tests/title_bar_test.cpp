@@ -57,17 +57,18 @@ QRect Drawn(const QImage& screen) {
   return drawn;
 }
 
-// The screen once the compositor shows the window and two frames in a row alike, and where the
-// window is on it; a null screen where weston showed no window within a minute.
-std::pair<QImage, QRect> SteadyScreenshot() {
+// The screen once what the compositor shows is the window alone, nothing around it, and where it
+// is on the screen; a null screen, and what was last drawn, where that did not come within a
+// minute.
+std::pair<QImage, QRect> ScreenWithTheWindowAlone(const QWidget& window) {
+  const QSize size = window.size() * int(window.devicePixelRatio());
   QImage screen;
   QRect drawn;
   const bool shown = QTest::qWaitFor(
       [&] {
-        const QImage before = screen;
         screen = Screenshot();
         drawn = Drawn(screen);
-        return !drawn.isEmpty() && screen == before;
+        return drawn.size() == size;
       },
       60000);
   return {shown ? screen : QImage(), drawn};
@@ -92,12 +93,12 @@ TEST_F(WindowTest, TitleBarHasNoMaximiseBoxAndTheWholeCaption) {
   if (qEnvironmentVariableIsEmpty("QUELVAR_UNDER_WESTON"))
     GTEST_SKIP() << "reads weston's screenshots, as ctest's TitleBarUnderWeston";
   const QWidget& window = WidgetOf(form);
-  const auto [screen, drawn] = SteadyScreenshot();
-  ASSERT_FALSE(screen.isNull()) << "weston showed no window within 60 s";
+  const auto [screen, drawn] = ScreenWithTheWindowAlone(window);
   const int ratio = int(window.devicePixelRatio());
-  EXPECT_EQ(std::pair(drawn.width(), drawn.height()),
-            std::pair(window.width() * ratio, window.height() * ratio))
-      << "something around the window: a title bar or a frame of Qt's own";
+  ASSERT_FALSE(screen.isNull()) << "within 60 s, weston showed no window of the window's size "
+                                << window.width() * ratio << "x" << window.height() * ratio
+                                << " alone, but " << drawn.width() << "x" << drawn.height()
+                                << ": a title bar or a frame of Qt's own around it?";
 
   // The boxes of the window's own title bar: its icon, for the system menu, minimise and close.
   std::vector<QString> boxes;
@@ -187,8 +188,8 @@ TEST_F(WindowTest, TitleBarShowsWhetherTheWindowIsActive) {
   QWidget& window = WidgetOf(form);
   ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 60000))
       << "weston did not activate the window within 60 s";
-  const QRect drawn = SteadyScreenshot().second;
-  ASSERT_FALSE(drawn.isEmpty()) << "weston showed no window within 60 s";
+  const auto [shown, drawn] = ScreenWithTheWindowAlone(window);
+  ASSERT_FALSE(shown.isNull()) << "weston did not show the window alone within 60 s";
   const int ratio = int(window.devicePixelRatio());
   const auto onScreen = [&window, ratio, at = drawn.topLeft()](const QWidget& part) {
     return QRect(part.mapTo(&window, QPoint(0, 0)) * ratio + at, part.size() * ratio);
