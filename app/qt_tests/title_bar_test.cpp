@@ -45,15 +45,13 @@ QRgb BackgroundOf(const QImage& screen, const QRect& part) {
       ->first;
 }
 
-// What of the screen is not the desktop's background, the colour most of it shows, leaving out
-// weston's pointer in the top-left corner.
+// What of the screen is not the desktop's background, the colour most of it shows.
 QRect Drawn(const QImage& screen) {
   const QRgb background = BackgroundOf(screen, screen.rect());
-  const QRect pointer(0, 0, 32, 32);
   QRect drawn;
   for (int y = 0; y < screen.height(); ++y)
     for (int x = 0; x < screen.width(); ++x)
-      if (screen.pixel(x, y) != background && !pointer.contains(x, y)) drawn |= QRect(x, y, 1, 1);
+      if (screen.pixel(x, y) != background) drawn |= QRect(x, y, 1, 1);
   return drawn;
 }
 
@@ -161,16 +159,16 @@ bool Shows(const QImage& screen, const QRect& part, QRgb color) {
   return false;
 }
 
-// The screen once `place` on it shows the widget as the program draws it now; a null screen where
+// The screen once `place` on it shows the widget as the program draws it then; a null screen where
 // it did not within a minute.
 QImage ScreenShowing(QWidget& widget, const QRect& place) {
-  const QImage drawn = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage screen;
   const bool shown = QTest::qWaitFor(
       [&] {
         screen = Screenshot();
         return !screen.isNull() &&
-               screen.copy(place).convertToFormat(QImage::Format_RGB32) == drawn;
+               screen.copy(place).convertToFormat(QImage::Format_RGB32) ==
+                   widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
       },
       60000);
   return shown ? screen : QImage();
@@ -186,7 +184,8 @@ TEST_F(WindowTest, TitleBarShowsWhetherTheWindowIsActive) {
         << "the theme did not make the window dark";
   }
   QWidget& window = WidgetOf(form);
-  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 60000))
+  // Qt's platform may say the window is active before the application has told its widgets.
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 60000))
       << "weston did not activate the window within 60 s";
   const auto [shown, drawn] = ScreenWithTheWindowAlone(window);
   ASSERT_FALSE(shown.isNull()) << "weston did not show the window alone within 60 s";
@@ -213,7 +212,8 @@ TEST_F(WindowTest, TitleBarShowsWhetherTheWindowIsActive) {
   for (int tries = 0; tries < 10 && inactive.isNull(); ++tries) {
     OtherWindow other;
     other.show();
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.isActiveWindow(); }, 60000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&window] { return QApplication::activeWindow() != &window; }, 60000))
         << "weston did not activate another window within 60 s";
     QImage screen;
     ASSERT_TRUE(QTest::qWaitFor(

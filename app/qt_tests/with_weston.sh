@@ -2,8 +2,10 @@
 # Runs a command as a client of a weston of its own, with weston's desktop shell, which leaves the
 # windows' title bars to them, on a plain background and with screenshots allowed
 # (weston-screenshooter). The command finds it through WAYLAND_DISPLAY. Weston shows its screen in
-# a window of a virtual X display of its own, whose keyboard it has, so that it activates the
-# windows it shows as a desktop does. Weston's pointer rests in its screen's top-left corner.
+# a window of a virtual X display of its own: unlike weston's headless screen, it has a keyboard,
+# so that weston activates the windows it shows as a desktop does. Its pointer, which would land
+# wherever the X pointer first meets weston's window, is drawn with a cursor theme of one clear
+# pixel, weston's and the command's alike: the screenshots show the windows alone.
 #   with_weston.sh WESTON COMMAND [ARGUMENT ...]
 set -eu
 if [ -z "${QUELVAR_WESTON_ON_XVFB:-}" ]; then
@@ -32,10 +34,16 @@ shell=desktop-shell.so
 [shell]
 panel-position=none
 background-color=0xff336699
+cursor-theme=clear
 CONFIG
-export XDG_RUNTIME_DIR="$runtime"
-# As large as the X display (scripts/with-xvfb.sh), whose pointer stays on it and so gives it the
-# keyboard.
+# An Xcursor file (little-endian): its header and table of one image, then the image, 1 by 1,
+# its hot spot at 0, 0, one pixel of ARGB 0.
+mkdir -p "$runtime/cursors/clear/cursors"
+header='Xcur\020\0\0\0\0\0\1\0\1\0\0\0\2\0\375\377\030\0\0\0\034\0\0\0'
+image='\044\0\0\0\2\0\375\377\030\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+# shellcheck disable=SC2059 # the bytes are the format's escapes
+printf "$header$image" >"$runtime/cursors/clear/cursors/left_ptr"
+export XDG_RUNTIME_DIR="$runtime" XCURSOR_PATH="$runtime/cursors" XCURSOR_THEME=clear
 "$weston" --backend=x11-backend.so --use-pixman --width=800 --height=600 --debug \
   --config="$runtime/weston.ini" --socket=quelvar-test >"$runtime/weston.log" 2>&1 &
 compositor=$!
