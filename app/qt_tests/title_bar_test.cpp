@@ -123,16 +123,15 @@ TEST_F(WindowTest, TitleBarHasNoMaximiseBoxAndTheWholeCaption) {
   EXPECT_LT(last, place.right()) << "the caption runs into the boxes";
 }
 
-TColor ColorOf(QRgb pixel) { return qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16; }
-
 // How far the ink of `part` of the screen stands out from what is behind it: its pixel that stands
 // out most, as a contrast ratio.
 double InkContrast(const QImage& screen, const QRect& part) {
-  const TColor background = ColorOf(BackgroundOf(screen, part));
+  const TColor background = vcl::qt::PlainColor(QColor(BackgroundOf(screen, part)));
   double most = 1;
   for (int y = part.top(); y <= part.bottom(); ++y)
     for (int x = part.left(); x <= part.right(); ++x)
-      most = std::max(most, vcl::ContrastRatio(ColorOf(screen.pixel(x, y)), background));
+      most = std::max(
+          most, vcl::ContrastRatio(vcl::qt::PlainColor(QColor(screen.pixel(x, y))), background));
   return most;
 }
 

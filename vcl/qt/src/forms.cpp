@@ -57,10 +57,9 @@ void ApplyFont(QWidget& widget, const TFontDescription& described) {
   const TColor drawn = vcl::ReadableColor(
       described.Color, vcl::qt::PlainColor(palette.color(widget.backgroundRole())),
       vcl::qt::PlainColor(palette.color(widget.foregroundRole())));
-  const QColor color(int(drawn & 0xFF), int(drawn >> 8 & 0xFF), int(drawn >> 16 & 0xFF));
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    palette.setColor(role, color);
+    palette.setColor(role, vcl::qt::QtColor(drawn));
   widget.setPalette(palette);
 }
 

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "qt_texts.h"
+#include "vcl/qt/widgets.h"
 #include "vcl/readable_color.h"
 
 namespace vcl::qt {
@@ -46,14 +47,6 @@ bool CompositorDecorates() {
 
 // Qt's texts for a window's own title bar and its menu, in the window's language.
 QString QtText(const char* source) { return QCoreApplication::translate("QMdiSubWindow", source); }
-
-TColor ColorOf(const QColor& color) {
-  return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
-}
-
-QColor QtColor(TColor color) {
-  return {int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
-}
 
 enum class Glyph { Minimize, Close };
 
@@ -135,8 +128,8 @@ void TitleBar::ShowActivity() {
   const QPalette theme = QApplication::palette();
   const bool active = window_.isActiveWindow();
   const QColor band = theme.color(active ? QPalette::Mid : QPalette::Window);
-  const TColor text = ColorOf(theme.color(QPalette::WindowText));
-  const QColor caption = QtColor(active ? text : vcl::SubduedColor(text, ColorOf(band)));
+  const TColor text = PlainColor(theme.color(QPalette::WindowText));
+  const QColor caption = QtColor(active ? text : vcl::SubduedColor(text, PlainColor(band)));
   QPalette shown = theme;
   for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
     shown.setColor(role, band);

@@ -28,4 +28,9 @@ inline TColor PlainColor(const QColor& color) {
   return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
 }
 
+// A plain colour of the layer's as Qt has it.
+inline QColor QtColor(TColor color) {
+  return {int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)};
+}
+
 }  // namespace vcl::qt
